@@ -1,0 +1,45 @@
+#include "platform/core/Clock.h"
+
+#include "platform/math/Math.h"
+
+namespace Platform {
+
+namespace {
+
+/// After a hitch the game slows down for a moment instead of jumping ahead.
+constexpr double LongestFrameSeconds = 0.1;
+/// 2026-01-01 09:00 UTC.
+constexpr std::int64_t VirtualEpochMs = 1'767'258'000'000;
+
+} // namespace
+
+void Clock::SetTimeScale(float scale) {
+    _timeScale = std::max(scale, 0.0f);
+}
+
+float Clock::StepFraction() const {
+    return Clamp01(static_cast<float>(_time - StepTime()) / StepSeconds);
+}
+
+std::int64_t Clock::WallClockMs() const {
+    return _wallClock ? _wallClock() : VirtualEpochMs + std::llround(_realTime * 1000);
+}
+
+void Clock::BeginFrame(double realSeconds, bool drawn) {
+    const double gameSeconds = std::min(realSeconds, LongestFrameSeconds) * _timeScale;
+    _realTime += realSeconds;
+    _time += gameSeconds;
+    _realDelta = static_cast<float>(realSeconds);
+    _delta = static_cast<float>(gameSeconds);
+    _frameDrawn = drawn;
+    ++_frame;
+}
+
+bool Clock::BeginStep() {
+    if (StepTime() + StepSeconds > _time + Tolerance) return false;
+    ++_step;
+    _inStep = true;
+    return true;
+}
+
+} // namespace Platform
