@@ -32,9 +32,8 @@ public:
     T& AddAs(Args&&... args) {
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *system;
-        Detail::RunningSystem<Interface> = Detail::RunningSystem<T> = &added;
-        _systems.push_back(
-            {std::move(system), [] { Detail::RunningSystem<Interface> = Detail::RunningSystem<T> = nullptr; }});
+        Publish<Interface, T>(&added);
+        _systems.push_back({std::move(system), [] { Publish<Interface, T>(nullptr); }});
         return added;
     }
 
@@ -50,6 +49,12 @@ private:
         std::unique_ptr<System> system;
         void (*forget)();
     };
+
+    template <class Interface, class T>
+    static void Publish(T* system) {
+        Detail::RunningSystem<Interface> = system;
+        Detail::RunningSystem<T> = system;
+    }
 
     void RunSteps();
     void RunPhase(void (System::*phase)());
