@@ -1,0 +1,24 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/core/Node.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+
+namespace Platform {
+
+Collider::Collider(Shape shape, ContactLayer layer, ColliderKind kind)
+    : Layer(layer), Kind(kind), _shape(std::move(shape)) {}
+
+RigidBody* Collider::Body() const {
+    return GetNode().GetInParents<RigidBody>();
+}
+
+void Collider::OnActivate() {
+    Use<PhysicsWorld>().Join(*this);
+}
+
+void Collider::OnDeactivate() {
+    Use<PhysicsWorld>().Leave(*this);
+}
+
+} // namespace Platform

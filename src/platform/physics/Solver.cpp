@@ -1,0 +1,179 @@
+#include "platform/physics/Solver.h"
+
+#include "platform/core/Node.h"
+#include "platform/physics/Ode.h"
+#include "platform/physics/RigidBody.h"
+
+#include <deque>
+
+namespace Platform {
+
+namespace {
+
+/// Resting bodies stay this far inside each other, so that the contact is found again in the next step.
+constexpr float ContactSkin = 0.02f;
+/// Overlapping bodies are eased apart no faster than this, in metres per second.
+constexpr float PartingSpeed = 2;
+/// A body that must not turn gets the inertia of a box this large.
+constexpr float UnturnableSize = 1e4f;
+
+Vec3 Limited(Vec3 vector, float length) {
+    return glm::length(vector) > length ? Normalized(vector) * length : vector;
+}
+
+float KeptAfterDrag(float drag, float seconds) {
+    return Clamp01(1 - drag * seconds);
+}
+
+} // namespace
+
+/// The solver keeps pointers into this list while it grows.
+struct Solver::Feedback {
+    std::deque<dJointFeedback> forces;
+};
+
+void BodyProxy::Deleter::operator()(dxBody* body) const {
+    dBodyDestroy(body);
+}
+
+Solver::Solver() : _feedback(std::make_unique<Feedback>()) {
+    Ode::EnsureStarted();
+    _world = dWorldCreate();
+    _contacts = dJointGroupCreate(0);
+    dWorldSetContactMaxCorrectingVel(_world, PartingSpeed);
+    dWorldSetCFM(_world, 1e-8);
+}
+
+Solver::~Solver() {
+    _bodies.clear();
+    dJointGroupDestroy(_contacts);
+    dWorldDestroy(_world);
+}
+
+void Solver::Add(RigidBody& body, std::uint64_t id) {
+    auto& proxy = _bodies.emplace_back(std::make_unique<BodyProxy>(BodyProxy{.component = &body, .id = id}));
+    proxy->handle.reset(dBodyCreate(_world));
+    dBodySetGyroscopicMode(proxy->handle.get(), 0);
+}
+
+void Solver::Remove(const RigidBody& body) {
+    std::erase_if(_bodies, [&](const auto& proxy) { return proxy->component == &body; });
+}
+
+BodyProxy* Solver::Find(const RigidBody* body) const {
+    const auto found = std::ranges::find(_bodies, body, [](const auto& proxy) { return proxy->component; });
+    return found == _bodies.end() ? nullptr : found->get();
+}
+
+void Solver::BeginStep(float seconds, Vec3 gravity) {
+    _seconds = seconds;
+    _feedback->forces.clear();
+    for (const auto& proxy : _bodies) {
+        Read(*proxy, gravity);
+    }
+}
+
+void Solver::Read(BodyProxy& proxy, Vec3 gravity) const {
+    RigidBody& body = *proxy.component;
+    const dBodyID handle = proxy.handle.get();
+    if (body.IsKinematic) {
+        proxy.startVelocity = proxy.travel = Vec3(0);
+        dBodyDisable(handle);
+        return;
+    }
+
+    proxy.startVelocity = body.Velocity;
+    Vec3 velocity = (body.Velocity + (body.UseGravity ? gravity * _seconds : Vec3(0)));
+    velocity *= KeptAfterDrag(body.Drag, _seconds);
+    velocity.y = body.LockHeight ? 0 : velocity.y;
+    proxy.travel = velocity * _seconds;
+
+    const Pose pose = body.GetNode().WorldPose();
+    Vec3 spin{0};
+    if (!body.LockRotation) {
+        const Vec3 squares = proxy.size * proxy.size;
+        const Vec3 inertia = body.Mass / 12 * (Vec3(squares.x + squares.y + squares.z) - squares);
+        const Vec3 kick = pose.rotation * (glm::inverse(pose.rotation) * body._pendingAngularImpulse / inertia);
+        spin = Limited((body.AngularVelocity + kick) * KeptAfterDrag(body.AngularDrag, _seconds), body.MaxAngularSpeed);
+    }
+    body._pendingAngularImpulse = Vec3(0);
+    body.Velocity = velocity;
+    body.AngularVelocity = spin;
+
+    proxy.startPosition = pose.position;
+    dBodySetPosition(handle, pose.position.x, pose.position.y, pose.position.z);
+    dBodySetQuaternion(handle, Ode::FromQuat(pose.rotation).data());
+    dBodySetLinearVel(handle, velocity.x, velocity.y, velocity.z);
+    dBodySetAngularVel(handle, spin.x, spin.y, spin.z);
+
+    // A body at rest costs nothing; the solver wakes it when a moving one touches it.
+    const bool moves = velocity != Vec3(0) || spin != Vec3(0);
+    moves ? dBodyEnable(handle) : dBodyDisable(handle);
+}
+
+// Only a contact or a joint asks for the mass: a free body's flight does not depend on it.
+void Solver::ReadMass(const BodyProxy& proxy) const {
+    const Vec3 size = proxy.component->LockRotation ? Vec3(UnturnableSize) : proxy.size;
+    dMass mass;
+    dMassSetBoxTotal(&mass, proxy.component->Mass, size.x, size.y, size.z);
+    dBodySetMass(proxy.handle.get(), &mass);
+}
+
+size_t Solver::AddContact(const BodyProxy& body, const BodyProxy* other, const Touch& touch, float friction) {
+    const float excess = touch.depth - ContactSkin;
+    dContact contact{};
+    contact.surface.mode = dContactMotionN | dContactApprox1;
+    contact.surface.mu = friction;
+    contact.surface.motionN = std::min(excess, 0.0f) / _seconds;
+    contact.geom.depth = std::max(excess, 0.0f);
+    Ode::Store(touch.point, contact.geom.pos);
+    Ode::Store(touch.normal, contact.geom.normal);
+
+    const bool otherGives = other && !other->component->IsKinematic;
+    ReadMass(body);
+    if (otherGives) {
+        ReadMass(*other);
+    }
+    const dJointID joint = dJointCreateContact(_world, _contacts, &contact);
+    dJointAttach(joint, body.handle.get(), otherGives ? other->handle.get() : nullptr);
+    dJointSetFeedback(joint, &_feedback->forces.emplace_back());
+    return _feedback->forces.size() - 1;
+}
+
+void Solver::FinishStep() {
+    const auto isAwake = [](const auto& proxy) { return dBodyIsEnabled(proxy->handle.get()) != 0; };
+    if (std::ranges::any_of(_bodies, isAwake)) {
+        dWorldStep(_world, _seconds);
+    }
+    dJointGroupEmpty(_contacts);
+    for (const auto& proxy : _bodies) {
+        if (isAwake(proxy)) {
+            Write(*proxy);
+        }
+    }
+}
+
+void Solver::Write(BodyProxy& proxy) const {
+    RigidBody& body = *proxy.component;
+    const dBodyID handle = proxy.handle.get();
+
+    Vec3 position = Ode::ToVec3(dBodyGetPosition(handle));
+    body.Velocity = Ode::ToVec3(dBodyGetLinearVel(handle));
+    if (body.LockHeight) {
+        position.y = proxy.startPosition.y;
+        body.Velocity.y = 0;
+    }
+    proxy.travel = position - proxy.startPosition;
+    body.GetNode().SetPosition(position);
+
+    if (!body.LockRotation) {
+        body.AngularVelocity = Ode::ToVec3(dBodyGetAngularVel(handle));
+        body.GetNode().SetRotation(Ode::ToQuat(dBodyGetQuaternion(handle)));
+    }
+}
+
+Vec3 Solver::ImpulseOf(size_t contact) const {
+    return Ode::ToVec3(_feedback->forces[contact].f1) * _seconds;
+}
+
+} // namespace Platform

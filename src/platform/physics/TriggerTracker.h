@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/physics/ColliderProxy.h"
+
+#include <span>
+
+namespace Platform {
+
+/// Finds who is inside which trigger after each step, and tells what changed since the step before.
+class TriggerTracker {
+public:
+    void Detect(std::span<ColliderProxy* const> solids, std::span<ColliderProxy* const> triggers);
+    void Report();
+
+private:
+    struct Visit {
+        ContactKey key;
+        Ref<Collider> trigger;
+        Ref<Collider> visitor;
+        float remaining; ///< Metres that the visitor went on after it came in.
+    };
+
+    void Test(const ColliderProxy& solid, const ColliderProxy& trigger);
+
+    std::vector<Visit> _visits;
+    std::vector<Visit> _earlier;
+    std::vector<Touch> _touches;
+};
+
+} // namespace Platform
