@@ -62,7 +62,7 @@ void CollisionTracker::Test(const ColliderProxy& mover, const ColliderProxy& oth
     if (!offset) {
         return;
     }
-    const float friction = std::min(mover.component->Friction, other.component->Friction);
+    const float grip = GripImpulse(mover, other) / static_cast<float>(_touches.size());
     for (Touch touch : _touches) {
         if (LocksHeight(mover) || LocksHeight(other)) {
             touch.normal = Normalized(Vec3(touch.normal.x, 0, touch.normal.z));
@@ -71,8 +71,9 @@ void CollisionTracker::Test(const ColliderProxy& mover, const ColliderProxy& oth
             continue;
         }
         touch.depth += glm::dot(*offset, touch.normal);
-        MeetingOf(mover, other, touch).contacts.push_back(
-            _solver.AddContact(*mover.body, other.body, {touch.point - *offset, touch.normal, touch.depth}, friction));
+        MeetingOf(mover, other, touch)
+            .contacts.push_back(
+                _solver.AddContact(*mover.body, other.body, {touch.point - *offset, touch.normal, touch.depth}, grip));
     }
 }
 
@@ -81,14 +82,14 @@ CollisionTracker::Meeting& CollisionTracker::MeetingOf(const ColliderProxy& move
     const ContactKey key{mover.Party(), other.Party()};
     const auto known = std::ranges::find(_meetings, key, &Meeting::key);
     if (known == _meetings.end()) {
-        const auto earlier = std::ranges::find(_earlier, key, &Meeting::key);
+        const Meeting* earlier = EarlierMeeting(key);
         return _meetings.emplace_back(Meeting{.key = key,
                                               .first = mover.component,
                                               .second = other.component,
                                               .firstVelocity = StartVelocity(mover),
                                               .secondVelocity = StartVelocity(other),
                                               .deepest = touch,
-                                              .reported = earlier != _earlier.end() && earlier->reported});
+                                              .reported = earlier && earlier->reported});
     }
     if (touch.depth > known->deepest.depth) {
         known->first = mover.component;
@@ -96,6 +97,19 @@ CollisionTracker::Meeting& CollisionTracker::MeetingOf(const ColliderProxy& move
         known->deepest = touch;
     }
     return *known;
+}
+
+const CollisionTracker::Meeting* CollisionTracker::EarlierMeeting(ContactKey key) const {
+    const auto found = std::ranges::find(_earlier, key, &Meeting::key);
+    return found == _earlier.end() ? nullptr : &*found;
+}
+
+// Friction follows the pressure of the step before. The solver's own coupling of the two breaks down on contacts that
+// carry no load yet, and looking ahead makes many of those.
+float CollisionTracker::GripImpulse(const ColliderProxy& mover, const ColliderProxy& other) const {
+    const Meeting* earlier = EarlierMeeting({mover.Party(), other.Party()});
+    const float pressure = earlier ? std::abs(glm::dot(earlier->impulse, earlier->deepest.normal)) : 0;
+    return pressure * std::min(mover.component->Friction, other.component->Friction);
 }
 
 void CollisionTracker::Report() {
@@ -106,24 +120,21 @@ void CollisionTracker::Report() {
         }
     }
     for (Meeting& meeting : _meetings) {
-        if (!meeting.reported && AreActive(meeting.first, meeting.second)) {
+        for (const size_t contact : meeting.contacts) {
+            meeting.impulse += _solver.ImpulseOf(contact);
+        }
+        if (!meeting.reported && glm::length(meeting.impulse) >= SmallestImpulse &&
+            AreActive(meeting.first, meeting.second)) {
             ReportBeginning(meeting);
         }
     }
 }
 
 void CollisionTracker::ReportBeginning(Meeting& meeting) {
-    Vec3 impulse{0};
-    for (const size_t contact : meeting.contacts) {
-        impulse += _solver.ImpulseOf(contact);
-    }
-    if (glm::length(impulse) < SmallestImpulse) {
-        return;
-    }
     meeting.reported = true;
     const auto& [point, normal, depth] = meeting.deepest;
-    TellBegan({*meeting.first, *meeting.second, point, normal, impulse, meeting.firstVelocity});
-    TellBegan({*meeting.second, *meeting.first, point, -normal, -impulse, meeting.secondVelocity});
+    TellBegan({*meeting.first, *meeting.second, point, normal, meeting.impulse, meeting.firstVelocity});
+    TellBegan({*meeting.second, *meeting.first, point, -normal, -meeting.impulse, meeting.secondVelocity});
 }
 
 } // namespace Platform

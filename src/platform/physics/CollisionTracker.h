@@ -25,12 +25,15 @@ private:
         Vec3 secondVelocity;
         Touch deepest;
         std::vector<size_t> contacts;
+        Vec3 impulse{0};
         bool reported = false;
     };
 
     void Test(const ColliderProxy& mover, const ColliderProxy& other);
     Meeting& MeetingOf(const ColliderProxy& mover, const ColliderProxy& other, const Touch& touch);
-    void ReportBeginning(Meeting& meeting);
+    const Meeting* EarlierMeeting(ContactKey key) const;
+    float GripImpulse(const ColliderProxy& mover, const ColliderProxy& other) const;
+    static void ReportBeginning(Meeting& meeting);
 
     Solver& _solver;
     std::vector<Meeting> _meetings;

@@ -14,6 +14,8 @@ namespace {
 constexpr float ContactSkin = 0.02f;
 /// Overlapping bodies are eased apart no faster than this, in metres per second.
 constexpr float PartingSpeed = 2;
+/// A trace of give keeps the equations solvable when several contacts say the same.
+constexpr double ContactSoftness = 1e-6;
 /// A body that must not turn gets the inertia of a box this large.
 constexpr float UnturnableSize = 1e4f;
 
@@ -41,7 +43,7 @@ Solver::Solver() : _feedback(std::make_unique<Feedback>()) {
     _world = dWorldCreate();
     _contacts = dJointGroupCreate(0);
     dWorldSetContactMaxCorrectingVel(_world, PartingSpeed);
-    dWorldSetCFM(_world, 1e-8);
+    dWorldSetCFM(_world, ContactSoftness);
 }
 
 Solver::~Solver() {
@@ -119,11 +121,11 @@ void Solver::ReadMass(const BodyProxy& proxy) const {
     dBodySetMass(proxy.handle.get(), &mass);
 }
 
-size_t Solver::AddContact(const BodyProxy& body, const BodyProxy* other, const Touch& touch, float friction) {
+size_t Solver::AddContact(const BodyProxy& body, const BodyProxy* other, const Touch& touch, float gripImpulse) {
     const float excess = touch.depth - ContactSkin;
     dContact contact{};
-    contact.surface.mode = dContactMotionN | dContactApprox1;
-    contact.surface.mu = friction;
+    contact.surface.mode = dContactMotionN;
+    contact.surface.mu = gripImpulse / _seconds;
     contact.surface.motionN = std::min(excess, 0.0f) / _seconds;
     contact.geom.depth = std::max(excess, 0.0f);
     Ode::Store(touch.point, contact.geom.pos);

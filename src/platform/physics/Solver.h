@@ -22,10 +22,10 @@ struct BodyProxy {
     RigidBody* component;
     std::uint64_t id;
     std::unique_ptr<dxBody, Deleter> handle;
-    Vec3 size{0.2f}; ///< Of the box whose inertia the body has; grows to that of its colliders.
-    Vec3 startPosition{0};  ///< Before the step.
-    Vec3 startVelocity{0};  ///< Before the step.
-    Vec3 travel{0};         ///< In this step: expected before solving, real after it.
+    Vec3 size{0.2f};       ///< Of the box whose inertia the body has; grows to that of its colliders.
+    Vec3 startPosition{0}; ///< Before the step.
+    Vec3 startVelocity{0}; ///< Before the step.
+    Vec3 travel{0};        ///< In this step: expected before solving, real after it.
 };
 
 /// Moves the bodies through one step under gravity, drag and the contacts that it is given.
@@ -43,8 +43,9 @@ public:
     /// Reads the components and their nodes and forgets the last step's contacts.
     void BeginStep(float seconds, Vec3 gravity);
     /// Keeps `body` from moving into `other` (null: scenery). A negative depth is the gap that it may still close.
+    /// Friction can take up to `gripImpulse` in the step.
     /// Returns the number by which to ask for the contact's impulse.
-    size_t AddContact(const BodyProxy& body, const BodyProxy* other, const Touch& touch, float friction);
+    size_t AddContact(const BodyProxy& body, const BodyProxy* other, const Touch& touch, float gripImpulse);
     /// Solves the step and writes the components and their nodes.
     void FinishStep();
     /// What the first body of a contact received from it.

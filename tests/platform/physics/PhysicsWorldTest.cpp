@@ -49,7 +49,7 @@ protected:
     void Watch(RigidBody& body) {
         body.TriggerEntered.Subscribe(body, [this](Collider& other) { entered.push_back(other.GetNode().Name()); });
         body.CollisionBegan.Subscribe(body, [this](const Collision& collision) {
-            hits.push_back({collision.other.GetNode().Name(), collision.normal, collision.velocity});
+            hits.push_back({collision.other.GetNode().Path(), collision.normal, collision.velocity});
         });
     }
 
@@ -101,8 +101,9 @@ TEST_F(PhysicsWorldTest, SlidingAlongACurvedWallOfManyPiecesFeelsNoSeam) {
     constexpr float Radius = 40;
     const auto onCircle = [](float degrees, float radius) { return AngleAxis(degrees, Up) * (-Right * radius); };
     for (float degrees = 0; degrees < 180; degrees += 6) {
-        AddScenery("wall", {},
-                   WallStrip{{onCircle(degrees, Radius), onCircle(degrees + 3, Radius), onCircle(degrees + 6, Radius)}});
+        AddScenery(
+            "wall", {},
+            WallStrip{{onCircle(degrees, Radius), onCircle(degrees + 3, Radius), onCircle(degrees + 6, Radius)}});
     }
     RigidBody& runner = AddRunner("runner", onCircle(0, Radius - 1), Forward * TopSpeed);
     runner.CollisionBegan.Subscribe(runner, [&](const Collision& collision) {
@@ -130,8 +131,8 @@ TEST_F(PhysicsWorldTest, TwoBodiesShareMomentumAndEachIsToldFromItsOwnSide) {
     EXPECT_THAT(heavy.Velocity * 9.0f + light.Velocity, IsNear(Forward * 180.0f, 0.01f));
     ASSERT_EQ(hits.size(), 2u);
     for (const Hit& hit : hits) {
-        EXPECT_THAT(hit.normal, IsNear(hit.other == "heavy" ? Forward : -Forward, 1e-3f));
-        EXPECT_EQ(hit.velocity, Forward * (hit.other == "heavy" ? 0.0f : 20.0f));
+        EXPECT_THAT(hit.normal, IsNear(hit.other.starts_with("heavy") ? Forward : -Forward, 1e-3f));
+        EXPECT_EQ(hit.velocity, Forward * (hit.other.starts_with("heavy") ? 0.0f : 20.0f));
     }
 
     light.AddImpulse(Forward * 10.0f);
