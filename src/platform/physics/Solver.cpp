@@ -16,6 +16,8 @@ constexpr float ContactSkin = 0.02f;
 constexpr float PartingSpeed = 2;
 /// A trace of give keeps the equations solvable when several contacts say the same.
 constexpr double ContactSoftness = 1e-6;
+/// The solver gives up when two contacts reach a limit at exactly the same moment, as a box's corners do.
+constexpr double TieBreak = 1e-3;
 /// A body that must not turn gets the inertia of a box this large.
 constexpr float UnturnableSize = 1e4f;
 
@@ -124,8 +126,10 @@ void Solver::ReadMass(const BodyProxy& proxy) const {
 size_t Solver::AddContact(const BodyProxy& body, const BodyProxy* other, const Touch& touch, float gripImpulse) {
     const float excess = touch.depth - ContactSkin;
     dContact contact{};
-    contact.surface.mode = dContactMotionN;
-    contact.surface.mu = gripImpulse / _seconds;
+    contact.surface.mode = dContactMotionN | dContactSoftCFM;
+    const double spread = 1 + TieBreak * static_cast<double>(_feedback->forces.size());
+    contact.surface.soft_cfm = ContactSoftness * spread;
+    contact.surface.mu = gripImpulse / _seconds * spread;
     contact.surface.motionN = std::min(excess, 0.0f) / _seconds;
     contact.geom.depth = std::max(excess, 0.0f);
     Ode::Store(touch.point, contact.geom.pos);
