@@ -1,5 +1,6 @@
 #include "platform/core/Engine.h"
 
+#include "platform/animation/Animations.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Interpolator.h"
@@ -33,6 +34,7 @@ Engine::Engine(std::uint64_t seed) {
     Add<Timers>();
     Add<Tweens>();
     Add<Interpolation>();
+    Add<Animations>();
     Add<SceneTree>();
     Add<SceneLoader>();
 }

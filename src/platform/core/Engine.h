@@ -15,7 +15,7 @@ enum class Drawing { Off, On };
 class Engine {
 public:
     /// Starts with the core systems: Clock, Random, Worker, LogFeed, Application, Templates, Pools, Routines, Timers,
-    /// Tweens, Interpolation, SceneTree and SceneLoader.
+    /// Tweens, Interpolation, Animations, SceneTree and SceneLoader.
     explicit Engine(std::uint64_t seed = 1);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

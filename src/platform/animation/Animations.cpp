@@ -1,0 +1,33 @@
+#include "platform/animation/Animations.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+
+namespace Platform {
+
+void Poser::OnCreate() {
+    Use<Animations>()._stages[static_cast<int>(_stage)].emplace_back(this);
+}
+
+void Animations::PoseNow(Node& root) {
+    std::vector<Poser*> posers = root.GetAllInTree<Poser>();
+    std::ranges::stable_sort(posers, {}, &Poser::_stage);
+    for (Poser* poser : posers)
+        if (poser->IsEnabled()) poser->OnPose(0);
+}
+
+void Animations::OnAnimate() {
+    const Clock& clock = Use<Clock>();
+    for (auto& posers : _stages) {
+        std::erase_if(posers, [](const Ref<Poser>& poser) { return !poser; });
+        if (&posers != &_stages.front() && !clock.IsFrameDrawn()) continue;
+        // By index: a clip's event may create further posers.
+        for (std::size_t i = 0; i < posers.size(); ++i) {
+            Poser* poser = posers[i].Get();
+            if (poser && poser->IsActive()) Guarded(Place::current(), [&] { poser->OnPose(clock.Delta()); });
+        }
+    }
+}
+
+} // namespace Platform
