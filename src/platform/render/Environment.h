@@ -18,7 +18,7 @@ struct Lighting {
     Color rim{0.22f, 0.24f, 0.26f};
 };
 
-/// Grows evenly between two distances from the camera, in metres.
+/// Grows between two distances in front of the camera, in metres: slowly at first, then fast.
 struct Fog {
     bool enabled = false;
     Color color = Color::Hex(0xD8F0FF);

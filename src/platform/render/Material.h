@@ -17,7 +17,9 @@ enum class Blending {
     /// Drawn after everything opaque, far to near, without hiding what is drawn later.
     Alpha,
     /// As Alpha, but only ever brightens: glows and pools of light.
-    Additive
+    Additive,
+    /// As Alpha, but it does hide what is behind it: a solid that fades in or out by its tint's alpha.
+    Fading
 };
 
 /// How a mesh is drawn. A small value that each renderer has its own copy of.
@@ -45,6 +47,8 @@ struct Material {
     bool decal = false;
     /// Lower is drawn first. Give a large opaque surface that others cover (the ground) a higher one.
     int order = 0;
+    /// The brightness of a hard highlight, 0..1: polished metal and lacquer.
+    float gloss = 0;
 
     /// For whatever moves or can be touched: rim light and an ink outline.
     static Material Inked(float outline = 2) { return {.rim = 1, .outline = outline}; }

@@ -11,6 +11,8 @@ public:
 
     MeshPtr mesh;
     Material material;
+    /// It is not drawn when its middle is farther from the camera than this.
+    std::optional<float> drawDistance;
 
     /// Makes each vertex follow `bones[vertex.bone]`, so that a jointed figure is one draw call. The mesh is taken to
     /// be modelled, in this node's space, around the bones as they stand now.
@@ -25,6 +27,8 @@ private:
         Ref<Node> node;
         Mat4 fromMesh{1};
     };
+
+    bool IsBeyondDrawDistance(Vec3 eye) const;
 
     std::vector<Bone> _bones;
 };

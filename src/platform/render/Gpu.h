@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/render/Display.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Painter.h"
+
+#include <variant>
+
+namespace Platform {
+
+/// One camera's or one overlay's share of a picture.
+using Pass = std::variant<DrawList, Painter>;
+
+/// Every texture that the passes draw with.
+std::vector<TexturePtr> TexturesOf(std::span<const Pass> passes);
+
+/// Turns passes into pixels. It owns the display and all that has been sent to it, and knows nothing of scenes.
+/// Pictures are smoothed by multisampling, except for the screen when it is drawn in software.
+class Gpu {
+public:
+    enum class Alpha { Opaque, Kept };
+
+    explicit Gpu(std::unique_ptr<Display> display);
+    ~Gpu();
+
+    const Display& GetDisplay() const { return *_display; }
+
+    /// Draws a frame of `size` pixels and presents it.
+    void Show(std::span<const Pass> passes, glm::ivec2 size);
+    void DrawInto(std::span<const Pass> passes, const TexturePtr& target);
+    Bitmap Capture(std::span<const Pass> passes, glm::ivec2 size, Alpha alpha);
+
+private:
+    class Device;
+
+    std::unique_ptr<Display> _display;
+    std::unique_ptr<Device> _device;
+};
+
+} // namespace Platform
