@@ -130,6 +130,7 @@ void WriteSpritePages(const Path& index, const SpriteSource& source) {
         for (const auto& [sprite, width, height, x, y] : page.placements)
             AddToIndex(entries, sprite->path,
                        {{"page", name},
+                        {"pageSize", {page.width, page.height}},
                         {"pixels", {x, y, width, height}},
                         {"size", {sprite->width, sprite->height}},
                         {"border", sprite->border}});
