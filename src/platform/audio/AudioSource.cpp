@@ -2,6 +2,8 @@
 
 #include "platform/math/Math.h"
 
+#include <utility>
+
 namespace Platform {
 
 void AudioSource::SetClip(AudioClipPtr clip) {
