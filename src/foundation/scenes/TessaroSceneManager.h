@@ -15,8 +15,10 @@ public:
     /// Does nothing: every change goes through the loader scene.
     void ChangeSceneAsync(SceneName) {}
 
-    /// Empties the preferences and the database, destroys the pools and the managers, and opens the splash scene.
+    /// Empties the preferences and the database, then restarts.
     void ResetScene();
+    /// Destroys the pools and the managers, and opens the splash scene.
+    static void Restart();
     /// Destroys the managers that the splash scene creates anew, and stops the server clock's timers.
     static void DestoryDontDestoryObject();
 

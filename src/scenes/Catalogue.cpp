@@ -1,0 +1,7 @@
+#include "scenes/Catalogue.h"
+
+namespace Tessaro::Scenes {
+
+void RegisterCatalogue() {}
+
+} // namespace Tessaro::Scenes
