@@ -1,7 +1,6 @@
 #include "platform/render/ParticleSystem.h"
 
 #include "platform/render/DrawList.h"
-#include "platform/render/Painter.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -159,22 +158,32 @@ void ParticleSystem::Submit(DrawList& list) {
     }
 }
 
-void ParticleSystem::Paint(Painter& painter, const Mat4& toScreen, Color tint) const {
-    const Brush brush{.texture = settings.sprite.texture, .additive = settings.additive > 0.5f};
+std::vector<std::array<PaintVertex, 4>> ParticleSystem::FlatQuads() const {
+    std::vector<std::array<PaintVertex, 4>> quads;
     for (const Particle& particle : _particles) {
         const std::optional<Moment> moment = MomentOf(particle);
         if (!moment) continue;
         const bool followsFlight = settings.facing == ParticleFacing::Flight;
         const Vec3 up = followsFlight ? Normalized(moment->velocity * Vec3(1, 1, 0)) : Up;
         const auto [across, along] = Sides(glm::cross(up, Forward), up, moment->angle, moment->size);
-        std::array<PaintVertex, 4> quad;
-        for (std::size_t i = 0; i < quad.size(); ++i) {
-            const Vec3 place = moment->position + across * (Corners[i].x - 0.5f) + along * (Corners[i].y - 0.5f);
-            quad[i] = {toScreen * Vec4(place.x, place.y, 0, 1), UvOf(settings.sprite, Corners[i]),
-                       moment->color * tint};
-        }
-        painter.Quad(brush, quad);
+        std::array<PaintVertex, 4>& quad = quads.emplace_back();
+        for (std::size_t i = 0; i < quad.size(); ++i)
+            quad[i] = {moment->position + across * (Corners[i].x - 0.5f) + along * (Corners[i].y - 0.5f),
+                       UvOf(settings.sprite, Corners[i]), moment->color};
     }
+    return quads;
+}
+
+void PlayParticles(Node& root) {
+    for (ParticleSystem* system : root.GetAllInTree<ParticleSystem>(Include::Inactive)) {
+        system->emitting = true;
+        system->Restart();
+    }
+}
+
+void StopParticles(Node& root) {
+    for (ParticleSystem* system : root.GetAllInTree<ParticleSystem>(Include::Inactive))
+        system->emitting = false;
 }
 
 } // namespace Platform

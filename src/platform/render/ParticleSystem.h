@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/render/Drawable.h"
+#include "platform/render/Painter.h"
 #include "platform/render/ParticleSettings.h"
 
 #include <deque>
 
 namespace Platform {
-
-class Painter;
 
 /// Emits from each activation of its node on. A particle's whole flight is worked out from its birth whenever it is
 /// drawn, so frames that nobody sees cost almost nothing.
@@ -21,7 +20,7 @@ public:
     bool emitting = true;
     /// Takes the scale of the node's ancestors too, and not only the node's own.
     bool scalesWithTree = false;
-    /// Hidden from cameras, because a canvas calls Paint.
+    /// Hidden from cameras, because a canvas draws it.
     bool isFlat = false;
 
     /// Starts again with no particles.
@@ -29,8 +28,8 @@ public:
     int AliveCount() const;
 
     void Submit(DrawList& list) override;
-    /// Draws the particles' x and y; `toScreen` takes the node's space to pixels.
-    void Paint(Painter& painter, const Mat4& toScreen, Color tint) const;
+    /// The particles as a canvas draws them: by their x and y, in the node's space.
+    std::vector<std::array<PaintVertex, 4>> FlatQuads() const;
 
 private:
     struct Particle {
@@ -68,5 +67,10 @@ private:
     Vec3 _lastPosition{0};
     Vec3 _velocity{0};
 };
+
+/// Starts every particle system in and below `root` afresh.
+void PlayParticles(Node& root);
+/// Ends their emission; the particles that are alive run out.
+void StopParticles(Node& root);
 
 } // namespace Platform

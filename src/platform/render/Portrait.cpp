@@ -1,5 +1,6 @@
 #include "platform/render/Portrait.h"
 
+#include "platform/animation/Animations.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Renderer.h"
 
@@ -71,6 +72,7 @@ Bitmap RenderPortrait(Node& subject, const PortraitSettings& settings) {
 
 Bitmap RenderPortrait(const Template& subject, const PortraitSettings& settings) {
     const std::unique_ptr<Node, void (*)(Node*)> instance(&Instantiate(subject), [](Node* node) { node->Destroy(); });
+    Animations::PoseNow(*instance);
     return RenderPortrait(*instance, settings);
 }
 
