@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/input/Gestures.h"
 
@@ -90,13 +91,12 @@ bool Input::Apply(const KeyEvent& event) {
 }
 
 bool Input::Apply(const BackgroundEvent& event) {
-    if (std::exchange(_inBackground, event.inBackground) == event.inBackground) return false;
-    if (_inBackground) {
+    if (event.inBackground) {
         while (!_touches.empty())
             Deliver(TouchEvent{TouchPhase::Cancelled, _touches.back().position, _touches.back().id});
         _released |= std::exchange(_held, {});
     }
-    BackgroundChanged.Emit(_inBackground);
+    Use<Application>().InBackground.Set(event.inBackground);
     return true;
 }
 

@@ -32,11 +32,10 @@ class Input : public System {
 public:
     /// Every event in order, after the state below has taken it in.
     Signal<InputEvent> Received;
-    /// True on going to the background (which cancels all touches and releases all keys), false on coming back.
-    Signal<bool> BackgroundChanged;
     /// True when a text field wants the system's keyboard and input method, false when it is done.
     Signal<bool> TypingChanged;
 
+    /// Going to the background cancels all touches, releases all keys and sets `Application::InBackground`.
     void Post(InputEvent event);
 
     /// True once for each press of the back key, for the first caller in that frame, so that one press closes one
@@ -59,7 +58,6 @@ public:
     /// Whether a first finger went down in this frame.
     bool PointerPressed() const { return _pointerPressed; }
 
-    bool InBackground() const { return _inBackground; }
     /// Whether a text field has the keyboard; on a phone it is then on screen.
     bool IsTyping() const { return _typing; }
     void SetTyping(bool typing);
@@ -102,7 +100,6 @@ private:
     float _wheel = 0;
     bool _pointerPressed = false;
     bool _backPending = false;
-    bool _inBackground = false;
     bool _typing = false;
 };
 

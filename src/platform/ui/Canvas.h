@@ -22,6 +22,8 @@ public:
     /// 0 scales the reference width to the screen's, 1 the height. With none, all of the reference size always fits.
     std::optional<float> match;
 
+    /// The largest scale at which all of the reference size fits the screen.
+    static float FittingScale();
     /// Pixels to a canvas unit.
     float Scale() const;
     /// In canvas units.

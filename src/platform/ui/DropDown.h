@@ -31,7 +31,7 @@ private:
     void OnDeactivate() override;
     void OnTapped(const PointerEvent&) override { Open(); }
     void Open();
-    void AddRow(Node& rows, int index);
+    void AddRow(Node& rows, int index, Vec2 size);
     void Close();
     void ShowCaption() const;
 

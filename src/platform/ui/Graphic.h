@@ -74,6 +74,8 @@ private:
     CornerOffsets _warp;
     Surface _surface;
     UiMesh _mesh;
+    /// Room to move a run onto the screen in, kept to spare the allocation.
+    std::vector<PaintVertex> _placed;
     bool _stale = true;
 };
 

@@ -31,7 +31,8 @@ private:
     bool TurnWheel(float) override { return false; }
     void LayOutPages();
     float PositionOf(int page) const;
-    void Announce(int page);
+    /// Makes the nearest page that exists the current one; false when there is none.
+    bool Choose(int page);
 
     int _pageCount = 0;
     int _currentPage = 0;

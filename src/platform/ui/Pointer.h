@@ -3,12 +3,9 @@
 // handler by also deriving from one of these.
 #pragma once
 
-#include "platform/core/Object.h"
-#include "platform/math/Math.h"
+#include "platform/ui/UiRect.h"
 
 namespace Platform {
-
-class Node;
 
 /// In screen pixels, y up.
 struct PointerEvent {
@@ -19,6 +16,12 @@ struct PointerEvent {
     Vec2 delta{0};
     /// The topmost node under the finger now.
     Ref<Node> hit;
+
+    /// The axis along which the finger has come further since it went down.
+    UiAxis MainAxis() const {
+        const Vec2 travel = glm::abs(position - pressPosition);
+        return travel.x > travel.y ? AlongX : AlongY;
+    }
 };
 
 class PointerHandler {

@@ -79,6 +79,7 @@ private:
     UiAxis _axis;
     Ref<UiRect> _content;
     Tween _scrolling;
+    float _goal = 0;
     VelocityTracker _tracker;
     float _speed = 0;
     float _lastPosition = 0;

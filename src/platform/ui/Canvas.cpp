@@ -1,0 +1,48 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/CanvasWalk.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiSystem.h"
+
+namespace Platform {
+
+float Canvas::FittingScale() {
+    const Vec2 scales = Use<Screen>().Size() / ReferenceSize;
+    return std::min(scales.x, scales.y);
+}
+
+float Canvas::Scale() const {
+    if (!match) return FittingScale();
+    const Vec2 scales = Use<Screen>().Size() / ReferenceSize;
+    return Lerp(scales.x, scales.y, *match);
+}
+
+Vec2 Canvas::Size() const {
+    return Use<Screen>().Size() / Scale();
+}
+
+void Canvas::Paint(Painter& painter) {
+    WalkCanvas(*this, [&painter](const ShownNode& shown) {
+        for (const auto& component : shown.node->Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (!graphic || !graphic->IsActive()) continue;
+            painter.PushClip(shown.clip);
+            graphic->Paint(painter, shown.placement, shown.alpha);
+            painter.PopClip();
+        }
+    });
+}
+
+void Canvas::OnActivate() {
+    Use<UiSystem>()._canvases.push_back(this);
+    if (Renderer* renderer = TryUse<Renderer>()) renderer->Add(*this);
+}
+
+void Canvas::OnDeactivate() {
+    std::erase(Use<UiSystem>()._canvases, this);
+    if (Renderer* renderer = TryUse<Renderer>()) renderer->Remove(*this);
+}
+
+} // namespace Platform

@@ -1,0 +1,74 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/core/SceneTree.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasWalk.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/text/Fonts.h"
+
+#include <utility>
+
+namespace Platform {
+namespace {
+
+bool TakesTouch(const Component& component, const Placement& placement, Vec2 screenPoint) {
+    if (!component.IsActive()) return false;
+    if (const auto* handler = dynamic_cast<const PointerHandler*>(&component))
+        return placement.Contains(screenPoint, handler->TouchMargin());
+    const auto* graphic = dynamic_cast<const Graphic*>(&component);
+    const bool solid = graphic ? graphic->blocksTouches : dynamic_cast<const DragHandler*>(&component) != nullptr;
+    return solid && placement.Contains(screenPoint);
+}
+
+int DepthInTree(const LayoutRule* rule) {
+    int depth = 0;
+    for (const Node* node = &rule->GetNode(); node; node = node->Parent())
+        ++depth;
+    return depth;
+}
+
+} // namespace
+
+UiSystem::UiSystem(const std::filesystem::path& fontFolder)
+    : _fonts(std::make_unique<Fonts>(FontFiles::In(fontFolder))), _router(std::make_unique<PointerRouter>()) {
+    Use<Input>().Received.Subscribe(this, [this](const InputEvent& event) { _router->Route(event); });
+}
+
+UiSystem::~UiSystem() = default;
+
+std::vector<Node*> UiSystem::HitAll(Vec2 screenPoint) const {
+    std::vector<Node*> hits;
+    const auto test = [&](const ShownNode& shown) {
+        const auto takes = [&](const auto& component) { return TakesTouch(*component, shown.placement, screenPoint); };
+        if (shown.blocksTouches && shown.clip.Contains(screenPoint) &&
+            std::ranges::any_of(shown.node->Components(), takes))
+            hits.push_back(shown.node);
+    };
+    for (const Canvas* canvas : Canvases())
+        WalkCanvas(*canvas, test);
+    std::ranges::reverse(hits);
+    return hits;
+}
+
+Node* UiSystem::Hit(Vec2 screenPoint) const {
+    const std::vector<Node*> hits = HitAll(screenPoint);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+std::vector<Canvas*> UiSystem::Canvases() const {
+    std::vector<Canvas*> sorted = _canvases;
+    std::ranges::stable_sort(sorted, {}, &Canvas::sortOrder);
+    return sorted;
+}
+
+void UiSystem::OnPrepareDraw() {
+    const std::uint64_t revision = Use<SceneTree>().Revision();
+    if (std::exchange(_sortedRevision, revision) != revision)
+        std::ranges::stable_sort(_layoutRules, std::greater(), DepthInTree);
+    LayoutRule::Settle(_layoutRules);
+}
+
+} // namespace Platform
