@@ -22,7 +22,8 @@ UiMesh Wedge(const UiMesh& mesh, Vec2 center, float amount, float sense, float f
 /// The side of a line that sweeps over `area` in `direction` and has come `amount` of the way.
 HalfPlane Swept(const Rect& area, Vec2 direction, float amount, float slant) {
     const Vec2 travel = area.Size() - Vec2(std::abs(slant) * area.Height(), 0);
-    return {area.Center() + direction * travel * (amount - 0.5f), -Normalized(direction - Vec2(0, direction.x * slant))};
+    return {area.Center() + direction * travel * (amount - 0.5f),
+            -Normalized(direction - Vec2(0, direction.x * slant))};
 }
 
 } // namespace

@@ -54,7 +54,8 @@ void Image::SetNativeSize() {
 
 void Image::Build(UiMesh& mesh, const Surface& surface) {
     if (!_sprite || surface.area.IsEmpty()) return;
-    const std::vector<GridLine> lines = LinesFor(_fit, surface.area, _sprite, Warp() == CornerOffsets() ? 1 : WarpCells);
+    const std::vector<GridLine> lines =
+        LinesFor(_fit, surface.area, _sprite, Warp() == CornerOffsets() ? 1 : WarpCells);
     const auto crossing = [&lines](size_t column, size_t row) {
         return GridLine{{lines[column].position.x, lines[row].position.y}, {lines[column].share.x, lines[row].share.y}};
     };

@@ -28,7 +28,8 @@ void RecyclingList::Reload() {
 
 Node& RecyclingList::TakeCell(const Template& cellTemplate) {
     std::erase_if(_spareCells, [](const Ref<Node>& cell) { return !cell || cell->IsDestroyed(); });
-    const auto spare = std::ranges::find(_spareCells, cellTemplate, [](const Ref<Node>& cell) { return cell->Source(); });
+    const auto spare =
+        std::ranges::find(_spareCells, cellTemplate, [](const Ref<Node>& cell) { return cell->Source(); });
     if (spare == _spareCells.end()) return Instantiate(cellTemplate, &Content().GetNode());
 
     Node& cell = **spare;

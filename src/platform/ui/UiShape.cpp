@@ -129,7 +129,8 @@ void PaintBody(UiMesh::Run& run, const Contour& contour, const ShapeStyle& style
 
 Color FillAt(Vec2 point, const Rect& area, Color color, const ShapeStyle& style) {
     const Vec2 share = (point - area.min) / area.Size();
-    if (style.gradient) color = Lerp(color, *style.gradient, style.gradientWay == GradientWay::Down ? 1 - share.y : share.x);
+    if (style.gradient)
+        color = Lerp(color, *style.gradient, style.gradientWay == GradientWay::Down ? 1 - share.y : share.x);
     return color.WithAlpha(color.a * style.fillAlpha);
 }
 
