@@ -7,6 +7,7 @@
 #include "race/bike/DriftSmokeController.h"
 #include "race/bike/EffectController.h"
 #include "race/bike/InGameScoreBillboardController.h"
+#include "race/course/CoinController.h"
 
 #include <utility>
 
@@ -99,6 +100,7 @@ void InGameEffectController::SpawnCrashEffect(Bike::BikeCollisionType type, Vec3
 }
 
 void InGameEffectController::SpawnGoldEffect(Node& gold) {
+    if (auto* coin = gold.Get<CoinController>()) return coin->Touch();
     SpawnTimed(_gold, {AtHeight(gold.Position(), GoldSparkleHeight), gold.Rotation()}, _goldEffectDuration);
 }
 
