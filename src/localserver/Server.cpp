@@ -6,6 +6,7 @@
 #include "localserver/storage/Files.h"
 
 #include <charconv>
+#include <fmt/core.h>
 #include <future>
 #include <httplib.h>
 
@@ -49,7 +50,7 @@ Server::Server(Options options) : _realm(std::make_unique<Realm>(std::move(optio
     _http->set_payload_max_length(MaxRequestBytes);
     _http->set_keep_alive_max_count(1); // An idle connection would hold up the server's stop.
     AddRoutes();
-    _realm->baseAddress = std::string("https://") + Loopback + ":" + std::to_string(Bind()) + "/";
+    _realm->baseAddress = fmt::format("https://{}:{}/", Loopback, Bind());
     Listen();
 }
 

@@ -5,8 +5,8 @@
 
 namespace LocalServer {
 
-using Json = nlohmann::ordered_json;
 using Platform::Is;
+using Platform::Json;
 
 void MapFields(auto& map, Is<Text> auto& it) {
     map("english", it.english)("korean", it.korean);

@@ -9,6 +9,8 @@
 ///
 /// This header pulls in the whole JSON library: include it from .cpp files only.
 
+#include "platform/core/Json.h"
+
 #include <concepts>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -30,13 +32,13 @@ struct JsonMismatch : std::runtime_error {
 };
 
 template <typename T>
-void ReadJson(const nlohmann::ordered_json& json, T& value);
+void ReadJson(const Json& json, T& value);
 
 template <typename T>
-nlohmann::ordered_json WriteJson(const T& value);
+Json WriteJson(const T& value);
 
 struct JsonFieldReader {
-    const nlohmann::ordered_json& object;
+    const Json& object;
 
     JsonFieldReader& operator()(const char* key, auto& field) {
         const auto found = object.find(key);
@@ -51,17 +53,13 @@ struct JsonFieldReader {
 };
 
 struct JsonFieldWriter {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    Json object = Json::object();
 
     JsonFieldWriter& operator()(const char* key, const auto& field) {
         object[key] = WriteJson(field);
         return *this;
     }
 };
-
-/// A record without fields: "{}".
-struct NoFields {};
-void MapFields(auto&, Is<NoFields> auto&) {}
 
 namespace JsonDetail {
 
@@ -76,7 +74,7 @@ inline void Expect(bool holds, const char* what) {
 }
 
 template <std::integral T>
-T ReadInteger(const nlohmann::ordered_json& json) {
+T ReadInteger(const Json& json) {
     Expect(json.is_number_integer(), "a whole number");
     Expect(json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
                                      : std::in_range<T>(json.get<std::int64_t>()),
@@ -87,7 +85,7 @@ T ReadInteger(const nlohmann::ordered_json& json) {
 } // namespace JsonDetail
 
 template <typename T>
-void ReadJson(const nlohmann::ordered_json& json, T& value) {
+void ReadJson(const Json& json, T& value) {
     using namespace JsonDetail;
     if constexpr (std::same_as<T, bool>) {
         Expect(json.is_boolean(), "true or false");
@@ -125,19 +123,19 @@ void ReadJson(const nlohmann::ordered_json& json, T& value) {
 }
 
 template <typename T>
-nlohmann::ordered_json WriteJson(const T& value) {
+Json WriteJson(const T& value) {
     using namespace JsonDetail;
     if constexpr (std::is_arithmetic_v<T> || std::same_as<T, std::string>) {
         return value;
     } else if constexpr (Optional<T>) {
-        return value ? WriteJson(*value) : nlohmann::ordered_json();
+        return value ? WriteJson(*value) : Json();
     } else if constexpr (Dictionary<T>) {
-        auto object = nlohmann::ordered_json::object();
+        auto object = Json::object();
         for (const auto& [key, entry] : value)
             object[key] = WriteJson(entry);
         return object;
     } else if constexpr (std::ranges::range<T>) {
-        auto list = nlohmann::ordered_json::array();
+        auto list = Json::array();
         for (const auto& entry : value)
             list.push_back(WriteJson(entry));
         return list;
@@ -149,13 +147,13 @@ nlohmann::ordered_json WriteJson(const T& value) {
 }
 
 /// Parses a text from outside. Throws `JsonMismatch` when it is not JSON or is nested absurdly deep.
-nlohmann::ordered_json ParseUntrustedJson(std::string_view text);
+Json ParseUntrustedJson(std::string_view text);
 
 /// Compact text, in which bytes that are not UTF-8 become the replacement character.
-std::string ToJsonText(const nlohmann::ordered_json& json);
+std::string ToJsonText(const Json& json);
 
 template <typename T>
-T JsonAs(const nlohmann::ordered_json& json) {
+T JsonAs(const Json& json) {
     T value{};
     ReadJson(json, value);
     return value;

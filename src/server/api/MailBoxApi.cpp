@@ -1,0 +1,44 @@
+#include "server/api/MailBoxApi.h"
+
+#include "data/models/MailBoxModel.h"
+#include "data/records/MailRecords.h"
+#include "server/api/Reply.h"
+
+namespace Tessaro::Network {
+namespace {
+
+using namespace Model::MailBoxModel;
+
+HttpClient::Handler ReportMailChange(Callback<bool> done) {
+    return OnReply([done](const Reply<>& reply) {
+        if (reply.ResetIfSignedOut()) return;
+        reply.LogRefusal("Read Error : ");
+        done(reply.Succeeded());
+    });
+}
+
+} // namespace
+
+void MailBoxApi::List(Owner owner, const std::optional<std::string>& lastMailId, OnListCompleted onCompleted) {
+    const auto handle = [done = Bind(owner, onCompleted)](const Reply<ListRes>& reply) {
+        if (reply.ResetIfSignedOut()) return;
+        reply.LogRefusal("mailbox/list : ");
+        if (!reply.Result()) return done(false, {}, false);
+        ModelList<MailBoxModel> models;
+        for (const MailItem& item : reply.Result()->list)
+            models.push_back(MailBoxModel::From(item));
+        done(true, models, reply.Result()->hasMore);
+    };
+    const std::string request = lastMailId ? Wire::Write(ListReq{*lastMailId}) : Wire::Write(Wire::Empty{});
+    ApiSender::Send(this, ListApi, request, OnReply<ListRes>(handle));
+}
+
+void MailBoxApi::Read(Owner owner, const std::string& mailId, OnCommonCompleted onCompleted) {
+    ApiSender::Send(this, ReadApi, Wire::Write(ReadReq{mailId}), ReportMailChange(Bind(owner, onCompleted)));
+}
+
+void MailBoxApi::Delete(Owner owner, const std::string& mailId, OnDeleteCompleted onCompleted) {
+    ApiSender::Send(this, DeleteApi, Wire::Write(ReadReq{mailId}), ReportMailChange(Bind(owner, onCompleted)));
+}
+
+} // namespace Tessaro::Network
