@@ -38,8 +38,9 @@ Json Answer(Realm& realm, const std::string& path, const std::string& token, std
     const auto accountId = realm.store.FindByToken(token);
     Require(accountId.has_value(), Code::UnknownToken, "Please sign in again.");
     Json result;
-    realm.WithPlayer(*accountId,
-                     [&](Player& player) { result = signedIn->second({realm, player, Body(ParseObject(body))}); });
+    realm.WithPlayer(*accountId, [&](Player& player) {
+        result = signedIn->second({realm, player, Body(ParseObject(body))});
+    });
     return result;
 }
 

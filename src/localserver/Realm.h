@@ -6,8 +6,8 @@
 
 namespace LocalServer {
 
-/// What every request works on: the settings, the figures, the accounts and the dice. The store's transaction is the one
-/// lock; the dice are thrown only inside it.
+/// What every request works on: the settings, the figures, the accounts and the dice. The store's transaction is the
+/// one lock; the dice are thrown only inside it.
 struct Realm {
     /// Fills in the options that were left empty. Throws when the folders cannot be used.
     explicit Realm(Options given);

@@ -2,9 +2,9 @@
 
 /// The game server that runs on the player's own machine. It keeps the accounts and decides everything that is bought,
 /// drawn or won, by the figures in content/server. `Server` listens on loopback over TLS and hands each request to
-/// `Dispatch`, which runs one handler of endpoints/ in one transaction; handlers translate between JSON and the rules in
-/// rules/, and storage/ holds what lies in the data folder. Times are milliseconds since 1970 UTC. The game runs it in
-/// its own process; the program skarvel-server runs the same class alone.
+/// `Dispatch`, which runs one handler of endpoints/ in one transaction; handlers translate between JSON and the rules
+/// in rules/, and storage/ holds what lies in the data folder. Times are milliseconds since 1970 UTC. The game runs it
+/// in its own process; the program skarvel-server runs the same class alone.
 
 #include "localserver/Operator.h"
 #include "localserver/Options.h"

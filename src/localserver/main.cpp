@@ -1,5 +1,7 @@
 #include "localserver/Server.h"
 
+#include "platform/storage/ContentFolder.h"
+
 #include <charconv>
 #include <csignal>
 #include <fmt/core.h>
@@ -43,7 +45,7 @@ sigset_t BlockStopSignals() {
 
 void ServeUntilStopped(LocalServer::Options options) {
     const sigset_t stopSignals = BlockStopSignals();
-    options.contentFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "../content/server";
+    options.contentFolder = Platform::ContentFolder() / "server";
     const LocalServer::Server server(std::move(options));
     fmt::print("listening on {}\n", server.BaseAddress());
     std::fflush(stdout);

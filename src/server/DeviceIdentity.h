@@ -11,8 +11,8 @@ constexpr const char* OsVersionPatten = R"(\d+(?:\.\d+)+)";
 bool IsAndroid();
 bool IsIPhone();
 
-/// The first word of the system's description that holds a dotted number, whole and in upper case. Nothing when there is
-/// none, or on another system.
+/// The first word of the system's description that holds a dotted number, whole and in upper case. Nothing when there
+/// is none, or on another system.
 std::optional<std::string> AndroidVersion();
 
 /// The English name of the device's language, such as "Korean"; "Unknown" for a rare one.

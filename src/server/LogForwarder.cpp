@@ -21,8 +21,8 @@ void LogForwarder::OnCreate() {
 }
 
 void LogForwarder::OnActivate() {
-    Use<LogFeed>().Message.Subscribe(WhileActive(),
-                                     [this](const LogEntry& entry) { HandleLog(entry.text, entry.place, entry.level); });
+    Use<LogFeed>().Message.Subscribe(
+        WhileActive(), [this](const LogEntry& entry) { HandleLog(entry.text, entry.place, entry.level); });
 }
 
 void LogForwarder::HandleLog(const std::string& logString, const std::string& stackTrace, LogLevel type) {
@@ -42,8 +42,8 @@ void LogForwarder::HandleLog(const std::string& logString, const std::string& st
 void LogForwarder::Send(const VardoParam& data) {
     const std::string& collector = Use<Application>().Settings.collectorAddress;
     if (collector.empty()) return;
-    Use<HttpClient>().Send(this, {collector + "/_store", {Network::ApiSender::ContentType}, ToJsonText(WriteJson(data))},
-                           {});
+    Use<HttpClient>().Send(this,
+                           {collector + "/_store", {Network::ApiSender::ContentType}, ToJsonText(WriteJson(data))}, {});
 }
 
 } // namespace Tessaro::Scripts::Utils

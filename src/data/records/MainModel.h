@@ -85,7 +85,7 @@ struct Stage {
 };
 
 struct RecordData {
-    std::vector<Stage> stage;
+    std::optional<std::vector<Stage>> stage;
 };
 
 struct EventItem {

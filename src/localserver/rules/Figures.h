@@ -69,8 +69,8 @@ struct BoxFigures {
     std::vector<TimeBoxStep> timeBoxes; ///< The first is free and starts the cycle.
     int timeBoxMinutes = 0;
     int droneMinutes = 0;
-    int goldStep = 1;          ///< Gold prizes are multiples of this.
-    int spareRiderCrank = 0;   ///< Given in place of a rider who is already owned.
+    int goldStep = 1;        ///< Gold prizes are multiples of this.
+    int spareRiderCrank = 0; ///< Given in place of a rider who is already owned.
 };
 
 struct StoreOffer {

@@ -9,7 +9,8 @@ namespace LocalServer {
 namespace {
 
 int SaturatingSum(int balance, int amount) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{balance} + amount, 0, std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{balance} + amount, 0, std::numeric_limits<int>::max()));
 }
 
 } // namespace

@@ -72,8 +72,8 @@ void HttpClient::Advance() {
     int count = 0;
     curl_multi_perform(_multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
-        const auto ended =
-            std::ranges::find_if(_entries, [&](const Entry& entry) { return entry.transfer->Uses(message->easy_handle); });
+        const auto ended = std::ranges::find_if(
+            _entries, [&](const Entry& entry) { return entry.transfer->Uses(message->easy_handle); });
         ended->transfer->Finish(message->data.result == CURLE_OK);
     }
     StartDueTransfers();

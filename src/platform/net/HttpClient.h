@@ -1,8 +1,8 @@
 #pragma once
 
 /// HTTP and HTTPS without blocking the frame. Transfers advance at the start of every frame, and each ends in one
-/// callback on the main thread, never from inside the call that sent it. Requests to one server go out one at a time, in
-/// the order they were made, and none is ever sent twice. A request whose owner has ended is still sent; only its
+/// callback on the main thread, never from inside the call that sent it. Requests to one server go out one at a time,
+/// in the order they were made, and none is ever sent twice. A request whose owner has ended is still sent; only its
 /// callback is dropped. Certificates and host names are always checked, and redirects are not followed.
 
 #include "platform/core/System.h"

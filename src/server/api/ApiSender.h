@@ -10,8 +10,8 @@ class ApiSender {
 public:
     static constexpr const char* ContentType = "Content-Type: application/json; charset=UTF-8";
 
-    /// Sends with the stored request token as cookie, and "{}" when there is no `data`. Without a token it sends nothing
-    /// and never calls back. Offline, it calls back with a missing response before it returns.
+    /// Sends with the stored request token as cookie, and "{}" when there is no `data`. Without a token it sends
+    /// nothing and never calls back. Offline, it calls back with a missing response before it returns.
     static void Send(Owner owner, std::string_view apiName, const std::optional<std::string>& data,
                      HttpClient::Handler callback);
 

@@ -5,17 +5,23 @@
 
 namespace Tessaro::Network {
 
-/// The garage. Applying a reply is up to the caller. With `apiSuccess` the goods are always there, and so is the bike of
-/// a purchase or of an enhancement that succeeded.
+/// The garage. Applying a reply is up to the caller. With `apiSuccess` the goods are always there, and so is the bike
+/// of a purchase or of an enhancement that succeeded.
 class IBikeApi : public Object {
 public:
-    using OnReinforceDelegate = std::function<void(bool apiSuccess, bool success, const std::optional<MainModel::MyBike>& myBike, double addChance, const std::optional<MainModel::GoodsData>& goodsData)>;
-    using OnBreakUpDelegate = std::function<void(bool apiSuccess, const std::optional<MainModel::GoodsData>& goodsData)>;
-    using OnPurchaseDelegate = std::function<void(bool apiSuccess, const std::optional<MainModel::MyBike>& myBike, const std::optional<MainModel::GoodsData>& goodsData)>;
+    using OnReinforceDelegate =
+        std::function<void(bool apiSuccess, bool success, const std::optional<MainModel::MyBike>& myBike,
+                           double addChance, const std::optional<MainModel::GoodsData>& goodsData)>;
+    using OnBreakUpDelegate =
+        std::function<void(bool apiSuccess, const std::optional<MainModel::GoodsData>& goodsData)>;
+    using OnPurchaseDelegate = std::function<void(bool apiSuccess, const std::optional<MainModel::MyBike>& myBike,
+                                                  const std::optional<MainModel::GoodsData>& goodsData)>;
     /// `slotCount` is -1 on failure.
-    using OnAddSlotDelegate = std::function<void(bool apiSuccess, int slotCount, const std::optional<MainModel::GoodsData>& goodsData)>;
+    using OnAddSlotDelegate =
+        std::function<void(bool apiSuccess, int slotCount, const std::optional<MainModel::GoodsData>& goodsData)>;
 
-    virtual void Reinforce(Owner owner, const std::string& myBikeId, bool tutorial, OnReinforceDelegate onCompleted) = 0;
+    virtual void Reinforce(Owner owner, const std::string& myBikeId, bool tutorial,
+                           OnReinforceDelegate onCompleted) = 0;
     virtual void BreakUp(Owner owner, const std::string& myBikeId, OnBreakUpDelegate onCompleted) = 0;
     virtual void Purchase(Owner owner, const std::string& bikeId, OnPurchaseDelegate onCompleted) = 0;
     virtual void AddSlot(Owner owner, OnAddSlotDelegate onCompleted) = 0;

@@ -59,10 +59,12 @@ void CommonApi::Prepare(Owner owner, const std::string& language, OnPrepareCompl
     const auto handle = [done = Bind(owner, onCompleted)](const Reply<PrepareRes>& reply) {
         if (!reply.ResetIfSignedOut()) done(reply.Result() && StoreLoginKey(reply.Result()->key));
     };
-    ApiSender::SendWithoutReqToken(this, "user/prepare", Wire::Write(PrepareReq{language}), OnReply<PrepareRes>(handle));
+    ApiSender::SendWithoutReqToken(this, "user/prepare", Wire::Write(PrepareReq{language}),
+                                   OnReply<PrepareRes>(handle));
 }
 
-void CommonApi::Login(Owner owner, ProviderType providerType, const std::string& providerId, OnLoginCompleted onCompleted) {
+void CommonApi::Login(Owner owner, ProviderType providerType, const std::string& providerId,
+                      OnLoginCompleted onCompleted) {
     const auto handle = [done = Bind(owner, onCompleted)](const Reply<LoginRes>& reply) {
         if (reply.ResetIfSignedOut()) return;
         const LoginRes* result = reply.Result();
@@ -79,12 +81,14 @@ void CommonApi::GuestLogin(Owner owner, const std::string& nickName, OnGuestComp
     SignUp(this, "user/guestLogin", GuestLoginReq{nickName, NetworkInfoPref::GetLoginKey()}, Bind(owner, onCompleted));
 }
 
-void CommonApi::Join(Owner owner, ProviderType providerType, const std::string& providerId, const std::string& nickname, OnJoinCompleted onCompleted) {
+void CommonApi::Join(Owner owner, ProviderType providerType, const std::string& providerId, const std::string& nickname,
+                     OnJoinCompleted onCompleted) {
     const JoinReq request{static_cast<int>(providerType), providerId, nickname, NetworkInfoPref::GetLoginKey()};
     SignUp(this, "user/join", request, Bind(owner, onCompleted));
 }
 
-void CommonApi::ConnectProvider(Owner owner, ProviderType providerType, const std::string& providerId, OnProviderCompleted onCompleted) {
+void CommonApi::ConnectProvider(Owner owner, ProviderType providerType, const std::string& providerId,
+                                OnProviderCompleted onCompleted) {
     const auto handle = [done = Bind(owner, onCompleted)](const Reply<ProviderRes>& reply) {
         reply.ResetIfSignedOut();
         const ProviderRes* holder = reply.Result();
@@ -95,12 +99,14 @@ void CommonApi::ConnectProvider(Owner owner, ProviderType providerType, const st
     ApiSender::Send(this, ConnectApi, Wire::Write(request), OnReply<ProviderRes>(handle));
 }
 
-void CommonApi::ConnectProvider(Owner owner, ProviderType providerType, const std::string& providerId, bool enforce, OnLeaveCompleted onCompleted) {
+void CommonApi::ConnectProvider(Owner owner, ProviderType providerType, const std::string& providerId, bool enforce,
+                                OnLeaveCompleted onCompleted) {
     const EnforceProviderReq request{providerId, static_cast<int>(providerType), enforce};
     ApiSender::Send(this, ConnectApi, Wire::Write(request), ReportSuccess(Bind(owner, onCompleted)));
 }
 
-void CommonApi::DisconnectProvider(Owner owner, ProviderType providerType, const std::string& providerId, OnLeaveCompleted onCompleted) {
+void CommonApi::DisconnectProvider(Owner owner, ProviderType providerType, const std::string& providerId,
+                                   OnLeaveCompleted onCompleted) {
     const ProviderReq request{static_cast<int>(providerType), providerId};
     ApiSender::Send(this, DisconnectApi, Wire::Write(request), ReportSuccess(Bind(owner, onCompleted)));
 }

@@ -14,7 +14,8 @@ std::optional<BoxReward> RewardOf(const OpenRes& opened) {
     const std::string& type = opened.rewardType;
     if (type == RewardType::Gold && opened.goods) return BoxReward{opened.gold, opened.goods};
     if (type == RewardType::Crank && opened.goods) return BoxReward{opened.crank, opened.goods};
-    if (type == RewardType::MyBike && opened.myBike) return BoxReward{.id = opened.myBike->bikeId, .myBike = opened.myBike};
+    if (type == RewardType::MyBike && opened.myBike)
+        return BoxReward{.id = opened.myBike->bikeId, .myBike = opened.myBike};
     if (type == RewardType::MailBike) return BoxReward{.id = opened.bikeId};
     if (type == RewardType::Character) return BoxReward{.id = opened.characterId};
     CDebug::LogError("Cannot parsing RewardType : " + type);

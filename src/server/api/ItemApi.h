@@ -15,17 +15,18 @@ constexpr std::string_view Character = "CHARACTER";
 
 /// What a box held. The fields that its reward type names are always there; the others never are.
 struct BoxReward {
-    int amount = 0; ///< Gold, Crank: how much was won.
+    int amount = 0;                            ///< Gold, Crank: how much was won.
     std::optional<MainModel::GoodsData> goods; ///< Gold, Crank: the balances afterwards.
-    std::string id; ///< MyBike, MailBike: the catalogue id. Character: the rider's id.
-    std::optional<MainModel::MyBike> myBike; ///< MyBike: the new owned bike.
+    std::string id;                            ///< MyBike, MailBike: the catalogue id. Character: the rider's id.
+    std::optional<MainModel::MyBike> myBike;   ///< MyBike: the new owned bike.
 };
 
 /// Opens reward boxes. Applying the reward is up to the caller.
 class IItemApi : public Object {
 public:
     /// When the server refuses, `rewardType` holds its message instead.
-    using OnCompleted = std::function<void(bool success, const std::optional<std::string>& rewardType, const BoxReward& reward)>;
+    using OnCompleted =
+        std::function<void(bool success, const std::optional<std::string>& rewardType, const BoxReward& reward)>;
 
     virtual void OpenPlayBox(Owner owner, const std::string& boxId, OnCompleted onCompleted) = 0;
     virtual void OpenTimeBox(Owner owner, const std::string& boxId, OnCompleted onCompleted) = 0;

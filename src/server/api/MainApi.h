@@ -5,8 +5,8 @@
 
 namespace Tessaro::Network {
 
-/// Brings the device's copy of the player's data up to date. What the server sends is in the models, the preferences and
-/// the database before the callback runs.
+/// Brings the device's copy of the player's data up to date. What the server sends is in the models, the preferences
+/// and the database before the callback runs.
 class IMainApi : public Object {
 public:
     using OnCompleted = std::function<void(bool success)>;

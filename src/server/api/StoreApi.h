@@ -9,9 +9,11 @@ namespace Tessaro::Network {
 /// The store, where gold buys cranks. Applying the balances is up to the caller.
 class IStoreApi : public Object {
 public:
-    using OnListCompleted = std::function<void(bool success, const std::vector<Model::StoreModel::StoreItem>& storeItems)>;
+    using OnListCompleted =
+        std::function<void(bool success, const std::vector<Model::StoreModel::StoreItem>& storeItems)>;
     /// `resultGoods` is there exactly on success.
-    using OnExchangeCompleted = std::function<void(bool success, const std::optional<MainModel::GoodsData>& resultGoods)>;
+    using OnExchangeCompleted =
+        std::function<void(bool success, const std::optional<MainModel::GoodsData>& resultGoods)>;
 
     virtual void List(Owner owner, OnListCompleted onCompleted) = 0;
     virtual void Exchange(Owner owner, const std::string& itemId, OnExchangeCompleted onCompleted) = 0;

@@ -10,7 +10,8 @@ void TermsApi::Terms(Owner owner, const std::string& language, OnTermCompleted o
         if (!reply.Result()) return done(false, std::nullopt);
         done(true, *reply.Result());
     };
-    ApiSender::SendWithoutReqToken(this, TermApi, Wire::Write(Model::PrepareReq{language}), OnReply<TermResult>(handle));
+    ApiSender::SendWithoutReqToken(this, TermApi, Wire::Write(Model::PrepareReq{language}),
+                                   OnReply<TermResult>(handle));
 }
 
 } // namespace Tessaro::Network

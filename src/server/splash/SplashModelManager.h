@@ -4,7 +4,8 @@
 
 namespace Tessaro {
 
-/// The start-up state that the splash scene's parts, the begin request and the model hub share. It goes with that scene.
+/// The start-up state that the splash scene's parts, the begin request and the model hub share. It goes with that
+/// scene.
 class SplashModelManager : public Singleton<SplashModelManager> {
 public:
     /// The player has tapped start while signed in, or has finished signing up or in.
