@@ -55,9 +55,7 @@ std::optional<InputEvent> FromMotion(const SDL_MouseMotionEvent& event, Vec2 scr
 }
 
 std::optional<InputEvent> FromFinger(const SDL_TouchFingerEvent& event, TouchPhase phase, Vec2 screenSize) {
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
-    const bool touchPad = device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
-    if (touchPad || event.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
+    if (event.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
     return TouchEvent{phase, Vec2(event.x, 1 - event.y) * screenSize, static_cast<int>(event.fingerId)};
 }
 
