@@ -1,8 +1,8 @@
 #pragma once
 
+#include "EngineTest.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
-#include "EngineTest.h"
 
 namespace Testing {
 

@@ -28,7 +28,6 @@ public:
 private:
     void OnSettled() override;
     void OnReleased(float speed) override;
-    bool TurnWheel(float) override { return false; }
     void LayOutPages();
     float PositionOf(int page) const;
     /// Makes the nearest page that exists the current one; false when there is none.

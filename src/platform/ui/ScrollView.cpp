@@ -72,7 +72,7 @@ bool ScrollView::Catch() {
 }
 
 bool ScrollView::TurnWheel(float notches) {
-    if (!scrollable || edge == ScrollEdge::None || Range() <= 0) return false;
+    if (!scrollable || _axis != AlongY || Range() <= 0) return false;
     ScrollTo((_scrolling.IsPlaying() ? _goal : Position()) - notches * WheelStep, WheelSeconds);
     return true;
 }

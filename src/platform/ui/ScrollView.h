@@ -50,8 +50,8 @@ public:
 
     /// A finger went down on it. True when that stopped a fast movement, so that the touch is not a tap.
     bool Catch();
-    /// The mouse wheel turned over it; false leaves that to the scroll view around it.
-    virtual bool TurnWheel(float notches);
+    /// The mouse wheel turned over it. Only vertical views take that; false leaves it to the view around.
+    bool TurnWheel(float notches);
 
 protected:
     float ViewLength() const;

@@ -165,7 +165,7 @@ void UiShape::Build(UiMesh& mesh, const Surface& surface) {
     if (rise.y > 0) {
         // Of the lip, only as much is drawn as can show from under the face.
         const float corner = _style.polygon.empty() ? std::min(_style.radius, base.Height()) : base.Height();
-        const Rect under{base.min, {base.max.x, std::min(base.max.y, base.min.y + lip + 2 * (corner + _style.border))}};
+        const Rect under{base.min, {base.max.x, std::min(base.max.y, base.min.y + lip + _style.border + 2 * corner)}};
         const auto shade = [&](Vec2 point) { return fill(point).Scaled(_style.lipShade); };
         PaintBody(run, Contour(under, _style, base.Center().y, surface.pixel), _style, shade, surface.pixel);
     }

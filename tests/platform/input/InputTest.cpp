@@ -101,7 +101,8 @@ TEST_F(InputTest, GoingToTheBackgroundLetsGoOfFingersAndKeys) {
 
 TEST(SdlInputTest, MouseAndFingerBecomeOneTouchEachWithYUp) {
     const Vec2 size{400, 800};
-    SDL_Event click{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 100, .y = 200}};
+    SDL_Event click{
+        .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 100, .y = 200}};
     const SDL_Event finger{.tfinger = {.type = SDL_FINGERDOWN, .touchId = 1, .x = 0.25f, .y = 0.25f}};
     for (const SDL_Event& event : {click, finger})
         EXPECT_EQ(std::get<TouchEvent>(TranslateSdlEvent(event, size).value()).position, Vec2(100, 600));

@@ -13,7 +13,7 @@ TEST(Utf8Test, RoundTripsAndReplacesWhatIsMalformed) {
 }
 
 TEST(TextEditorTest, ComposesHangulFromTheKeys) {
-    const std::pair<const char*, const char*> cases[] = {{"wkwjsrj", "자전거"}, {"ekfr", "닭"},  {"ekfrl", "달기"},
+    const std::pair<const char*, const char*> cases[] = {{"wkwjsrj", "자전거"}, {"ekfr", "닭"},   {"ekfrl", "달기"},
                                                          {"Rhkd", "꽝"},        {"rkEk", "가따"}, {"zzkk", "ㅋ카ㅏ"},
                                                          {"gks 1", "한 1"},     {"dml", "의"}};
     for (const auto& [keys, expected] : cases) {

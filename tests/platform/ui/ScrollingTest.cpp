@@ -83,6 +83,12 @@ TEST_F(ScrollingTest, PagesSnapAndLeaveVerticalDragsToTheViewAroundThem) {
     Drag({450, 500}, {10, 100}, 1);
     EXPECT_NEAR(pages.Position(), 400, 0.01);
     EXPECT_GT(outer.Position(), 50);
+
+    outer.SetPosition(0);
+    Send(WheelEvent{-1});
+    Send(WheelEvent{-1});
+    RunFor(0.3);
+    EXPECT_NEAR(outer.Position(), 280, 0.01) << "the wheel too, and quick notches add up";
 }
 
 TEST_F(ScrollingTest, AListHoldsOnlyTheCellsInViewAndSurvivesShrinking) {

@@ -131,7 +131,7 @@ struct Fonts::Library {
     LibraryHandle freeType = OpenLibrary();
     /// In the order of Face, then the fallback.
     std::vector<FaceHandle> faces;
-    std::array<float, 2> capHeights{};
+    std::array<float, 2> capMiddles{};
     std::map<std::pair<Face, char32_t>, Glyph> glyphs;
     std::map<std::tuple<int, unsigned, bool>, GlyphPicture> pictures;
     /// The coarse and the fine one.
@@ -175,8 +175,8 @@ Fonts::Fonts(const FontFiles& files) : _library(std::make_unique<Library>()) {
     for (const Face face : {Face::Body, Face::Display}) {
         const Glyph& capital = Find(face, U'H');
         if (const FT_GlyphSlot slot = _library->Load(capital.font, capital.index))
-            _library->capHeights[static_cast<int>(face)] =
-                slot->metrics.horiBearingY * _library->UnitsToEm(capital.font);
+            _library->capMiddles[static_cast<int>(face)] =
+                (slot->metrics.horiBearingY - slot->metrics.height / 2) * _library->UnitsToEm(capital.font);
     }
 }
 
@@ -201,8 +201,8 @@ float Fonts::Kerning(const Glyph& left, const Glyph& right) const {
     return kerning.x * _library->UnitsToEm(left.font);
 }
 
-float Fonts::CapHeight(Face face) const {
-    return _library->capHeights[static_cast<int>(face)];
+float Fonts::CapMiddle(Face face) const {
+    return _library->capMiddles[static_cast<int>(face)];
 }
 
 const GlyphPicture& Fonts::Picture(const Glyph& glyph, float pixelSize) {

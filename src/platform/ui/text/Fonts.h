@@ -44,8 +44,8 @@ public:
     /// A character that no font has is shown as a question mark.
     const Glyph& Find(Face face, char32_t character);
     float Kerning(const Glyph& left, const Glyph& right) const;
-    /// The height of a capital letter, in multiples of the size.
-    float CapHeight(Face face) const;
+    /// How far above the baseline the middle of a capital letter lies, in multiples of the size.
+    float CapMiddle(Face face) const;
     /// Large text gets a finer field, which keeps its corners sharp. A blank has no sprite.
     const GlyphPicture& Picture(const Glyph& glyph, float pixelSize);
 

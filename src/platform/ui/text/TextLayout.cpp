@@ -62,7 +62,7 @@ public:
 
     std::vector<PlacedCharacter> Place(Vec2 box) const {
         const float top = box.y - (box.y - Extent().y) * static_cast<int>(_style.anchor) / 2;
-        float baseline = top - _size * (1 + _fonts.CapHeight(_style.face)) / 2;
+        float baseline = top - _size * (0.5f + _fonts.CapMiddle(_style.face));
         std::vector<PlacedCharacter> placed;
         for (const Line& line : _lines) {
             const float left = (box.x - Width(line)) * static_cast<int>(_style.align) / 2;

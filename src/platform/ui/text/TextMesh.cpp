@@ -34,7 +34,7 @@ void TextMesh::AddLetter(UiMesh& mesh, const PlacedCharacter& character, Vec2 sh
     // The part of the field that stays clear is not drawn at all.
     const float unused = std::max(Fonts::Reach - spread - 1.5f * pixel / character.size, 0.0f);
     const Vec2 pen = PenOf(character) + shift;
-    const float middle = fonts.CapHeight(style.face) / 2;
+    const float middle = fonts.CapMiddle(style.face);
     const auto vertex = [&](float x, float y) {
         const Vec2 point = glm::mix(bounds.min + unused, bounds.max - unused, Vec2(x, y));
         const Vec2 leant{point.x + (point.y - middle) * style.slant, point.y};
