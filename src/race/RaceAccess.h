@@ -11,7 +11,7 @@ inline ModelManager& Hub() {
 }
 
 inline PlayModel& Play() {
-    return *Hub().PlayModel;
+    return Hub().PlayModel;
 }
 
 inline bool IsDuringTutorial(TutorialStep type) {

@@ -15,7 +15,7 @@
 #include "race/bike/IPlayView.h"
 #include "race/course/PathManager.h"
 #include "race/course/RoadBlockManager.h"
-#include "race/effects/InGameEffectController.h"
+#include "race/bike/InGameEffectController.h"
 
 namespace Tessaro {
 
@@ -29,7 +29,7 @@ constexpr std::int64_t MillisecondsPerDay = 86'400'000;
 
 /// Whether one of today's races with start gold is left, by the server's clock; counts it as used.
 bool TakeStartGold(int racesPerDay) {
-    const int today = static_cast<int>(CTime::CurrentTime() / MillisecondsPerDay);
+    const int today = static_cast<int>(Use<CTime>().CurrentTime() / MillisecondsPerDay);
     const int storedDay = TessaroPref::GetBuffExtraGoldDay();
     const int used = today > storedDay ? 0 : TessaroPref::GetBuffExtraGoldCount();
     if (today < storedDay || used >= racesPerDay) return false;
@@ -56,7 +56,7 @@ void BicycleController::CreateBicycle(const Payload& payload) {
     JoinCourse(bike);
     ApplyHelmet(bike);
 
-    const CurrentMyBikeModel& stats = *Hub().CurrentMyBikeModel;
+    const CurrentMyBikeModel& stats = Hub().CurrentMyBikeModel;
     bike.Init(RollInDistance, stats.Speed, stats.Durability, stats.Booster);
 }
 
@@ -67,7 +67,7 @@ void BicycleController::SetFailed() {
 }
 
 void BicycleController::LoadInfo() {
-    const CurrentMyBikeModel& riding = *Hub().CurrentMyBikeModel;
+    const CurrentMyBikeModel& riding = Hub().CurrentMyBikeModel;
     if (riding.BikeId != PlaceholderBikeId) {
         bikeId = riding.BikeId;
         bikeLevel = riding.EnhancedLevel;

@@ -18,7 +18,7 @@ constexpr float OrbitShare = 0.5f;
 } // namespace
 
 void BikeCameraController::SetCharacter(Node& bike, RigidBody& body) {
-    _introCamera->LookAt = bike;
+    _introCamera->lookAt = bike;
     UserBikeRigidbody = body;
     _targetBikeController = body.GetNode().Require<BikeController>();
     OrbitalMode = false;
@@ -131,7 +131,7 @@ void BikeCameraController::Orbit() {
     if (!rig.IsActive()) {
         rig.SetRotation(bike.Rotation());
         _orbitalCamera->GetNode().SetLocalPosition(Vec3(0, Config.Height, -Config.Back) * OrbitShare);
-        _orbitalCamera->LookAt = bike;
+        _orbitalCamera->lookAt = bike;
         rig.SetActive(true);
         Show(_orbitalCamera);
     }

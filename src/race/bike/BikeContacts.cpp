@@ -12,7 +12,7 @@
 #include "race/course/CheckPointController.h"
 #include "race/course/EndCurveInfo.h"
 #include "race/course/PathManager.h"
-#include "race/effects/InGameEffectController.h"
+#include "race/bike/InGameEffectController.h"
 #include "race/flow/ITutorialInterface.h"
 
 #include <utility>

@@ -5,14 +5,14 @@
 #include "platform/animation/BodyRig.h"
 #include "platform/core/Format.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/ui/Text.h"
+#include "platform/ui/Label.h"
 #include "race/RaceAccess.h"
 #include "race/bike/BikeAnimationController.h"
 #include "race/bike/BikeBaseConfiguration.h"
 #include "race/bike/BikeConstants.h"
 #include "race/bike/BikeStatusController.h"
 #include "race/bike/ControlHub.h"
-#include "race/effects/InGameEffectController.h"
+#include "race/bike/InGameEffectController.h"
 
 namespace Tessaro::Bike {
 

@@ -18,7 +18,7 @@ namespace Platform {
 class Animator;
 class BodyRig;
 class RigidBody;
-class Text;
+class Label;
 } // namespace Platform
 
 namespace Tessaro {
@@ -56,7 +56,7 @@ public:
     /// Holds the bike's and the rider's models; its roll is the lean.
     Ref<Node> ModelGroup;
     /// Optional; shows the speed.
-    Ref<Text> _speedText;
+    Ref<Label> _speedText;
 
     // Set by the assembly. Without a hub the bike stands still, as it does on display.
     Ref<Tessaro::ControlHub> ControlHub;

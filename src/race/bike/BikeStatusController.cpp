@@ -8,7 +8,7 @@
 #include "race/bike/BikeController.h"
 #include "race/bike/ControlHub.h"
 #include "race/course/EnemyController.h"
-#include "race/effects/InGameEffectController.h"
+#include "race/bike/InGameEffectController.h"
 
 namespace Tessaro::Bike {
 

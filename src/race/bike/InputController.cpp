@@ -3,7 +3,7 @@
 #include "foundation/CDebug.h"
 #include "foundation/prefs/SettingPref.h"
 #include "platform/render/Screen.h"
-#include "platform/ui/PointerEvent.h"
+#include "platform/ui/Pointer.h"
 #include "race/RaceAccess.h"
 #include "race/bike/ControlHub.h"
 

@@ -6,8 +6,6 @@
 
 namespace Tessaro {
 
-class ITutorialInterface;
-
 /// Runs the races of a road or challenge scene: sets each run up through the event bus, keeps the race clock, pauses
 /// when the game goes to the background, and books the result. The race's status itself lives in the hub.
 class MainManager : public Singleton<MainManager> {
@@ -50,7 +48,7 @@ private:
 
     /// Everything that ends with the run.
     DisposableGroup _compositeDisposable;
-    Ref<ITutorialInterface> _tutorial;
+    Ref<Node> _tutorial;
     Stopwatch _stopWatch;
     Subscription _timerDisposable;
 };
