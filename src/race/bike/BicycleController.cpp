@@ -13,9 +13,9 @@
 #include "race/bike/BikeEventListener.h"
 #include "race/bike/BikeStatusController.h"
 #include "race/bike/IPlayView.h"
+#include "race/bike/InGameEffectController.h"
 #include "race/course/PathManager.h"
 #include "race/course/RoadBlockManager.h"
-#include "race/bike/InGameEffectController.h"
 
 namespace Tessaro {
 
@@ -99,8 +99,7 @@ void BicycleController::UnRegisterEvent() {
 void BicycleController::AddEffects(BikeController& bike) const {
     InGameEffectController& effects = *Assembly.effectController;
     if (bikeLevel > 0) {
-        effects.SpawnWheelEffect(bikeLevel, bike.FrontWheel.Get(), bike.RearWheel.Get(), bike.FrontWheelSizeRatio,
-                                 bike.RearWheelSizeRatio, false);
+        effects.SpawnWheelEffect(bikeLevel, bike.FrontWheel.Get(), bike.RearWheel.Get());
     }
     effects.SpawnRearRampTrailer(bike.RearWheel.Get());
 }
@@ -108,10 +107,10 @@ void BicycleController::AddEffects(BikeController& bike) const {
 void BicycleController::JoinCourse(BikeController& bike) const {
     AbsMapBlockManager& course = *_mapBlockManager;
     const bool isRoad = dynamic_cast<RoadBlockManager*>(&course) != nullptr;
-    bike.AudioPlayer->SetInGameMode(course.Theme(),
+    bike.AudioPlayer->SetInGameMode(course.Theme,
                                     isRoad ? MapConstants::MAP_TYPE::ROAD : MapConstants::MAP_TYPE::CHALLENGE);
-    bike.ReduceHealthCurve = course.ReduceHealthCurve();
-    bike.PathManager = course.PathManager();
+    bike.ReduceHealthCurve = course.ReduceHealthCurve;
+    bike.PathManager = course.PathManager;
 }
 
 void BicycleController::ApplyHelmet(BikeController& bike) const {

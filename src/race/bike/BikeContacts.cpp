@@ -8,11 +8,11 @@
 #include "race/Tag.h"
 #include "race/bike/BikeConstants.h"
 #include "race/bike/BikeController.h"
+#include "race/bike/InGameEffectController.h"
 #include "race/course/BlockController.h"
 #include "race/course/CheckPointController.h"
 #include "race/course/EndCurveInfo.h"
 #include "race/course/PathManager.h"
-#include "race/bike/InGameEffectController.h"
 #include "race/flow/ITutorialInterface.h"
 
 #include <utility>
@@ -220,11 +220,11 @@ Vec3 BikeContacts::WayOut(const Collision& collision) const {
     const float distance = Play().Distance.Value();
     if (const auto ahead = _bike.PathManager->GetPathUnitAsDistance(distance + BikeConstants::DIST_BASE_UNIT)) {
         const auto here = _bike.PathManager->GetPathUnitAsDistance(distance);
-        direction += Normalized(ahead->CenterPosition() - here->CenterPosition());
+        direction += Normalized(ahead->CenterPosition - here->CenterPosition);
     }
     const auto* block = collision.other.GetNode().GetInParents<BlockController>();
     if (block && block->LastPathUnit) {
-        direction += Normalized(block->LastPathUnit->CenterPosition() - self.Position());
+        direction += Normalized(block->LastPathUnit->CenterPosition - self.Position());
     }
     return direction;
 }

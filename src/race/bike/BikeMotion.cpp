@@ -80,7 +80,8 @@ BikeStatus BikeMotion::Step(BikeStatus status, float steer, const CrashInfo* cra
 
 // The blend is not normalised: pulling out of a slide costs speed.
 Vec3 BikeMotion::Accelerate(const State& now) {
-    const float recovery = Tuning().GetAccelRecoverForwardRatio(_bike.AccelContinuousTime + _bike.MaxSpeedContinuousTime);
+    const float recovery =
+        Tuning().GetAccelRecoverForwardRatio(_bike.AccelContinuousTime + _bike.MaxSpeedContinuousTime);
     _bike.AccelContinuousTime += Dt;
     return Lerp(now.course, now.heading, recovery) * now.speed + now.heading * Tuning().GetAcceleration(now.speed) * Dt;
 }
@@ -169,7 +170,8 @@ void BikeMotion::PoseDrift(const State& now, float steer, bool skidding) {
 
 void BikeMotion::Straighten() {
     const Vec3 angles = _bike.ModelGroup->LocalEuler();
-    _bike.ModelGroup->SetLocalEuler({angles.x, Relaxed(angles.y, ModelRestoreRate), Relaxed(angles.z, ModelRestoreRate)});
+    _bike.ModelGroup->SetLocalEuler(
+        {angles.x, Relaxed(angles.y, ModelRestoreRate), Relaxed(angles.z, ModelRestoreRate)});
     _handleAngle = Relaxed(_handleAngle, HandleRestoreRate);
     PoseStem();
 }

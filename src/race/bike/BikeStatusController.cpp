@@ -7,8 +7,8 @@
 #include "race/bike/BikeConstants.h"
 #include "race/bike/BikeController.h"
 #include "race/bike/ControlHub.h"
-#include "race/course/EnemyController.h"
 #include "race/bike/InGameEffectController.h"
+#include "race/course/EnemyController.h"
 
 namespace Tessaro::Bike {
 
