@@ -1,7 +1,11 @@
 #include "scenes/Catalogue.h"
 
+#include "scenes/riders/RiderCatalogue.h"
+
 namespace Tessaro::Scenes {
 
-void RegisterCatalogue() {}
+void RegisterCatalogue() {
+    RegisterRiders();
+}
 
 } // namespace Tessaro::Scenes

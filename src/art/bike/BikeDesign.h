@@ -1,9 +1,8 @@
 #pragma once
 
 #include "art/Palette.h"
+#include "platform/core/Json.h"
 #include "race/bike/BikeHandleType.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <vector>
 
@@ -51,6 +50,6 @@ struct BikeDesign {
 };
 
 /// Reads a bike's entry in the bikes bundle; absent figures keep their defaults. Throws on an unknown name.
-BikeDesign ReadBikeDesign(const nlohmann::ordered_json& values);
+BikeDesign ReadBikeDesign(const Platform::Json& values);
 
 } // namespace Tessaro::Art

@@ -59,6 +59,7 @@ std::optional<Material> Bundle::LoadMaterial(const std::string& name) const {
     if (!document.contains("material")) return std::nullopt;
 
     const Json& values = document["material"];
+    if (values.contains("ink")) return Material::Inked(values["ink"].get<float>());
     return Material{.shading = values.value("lit", false) ? Shading::Toon : Shading::Unlit,
                     .blending = values.value("additive", false) ? Blending::Additive : Blending::Alpha,
                     .tint = Color::Hex(std::stoul(values.value("color", "#FFFFFF").substr(1), nullptr, 16))};

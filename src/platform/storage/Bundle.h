@@ -28,7 +28,8 @@ public:
     Template LoadTemplate(const std::string& name) const;
     /// From a picture file, or a document that names a painter. The bundle keeps the picture while it is open.
     Sprite LoadSprite(const std::string& name);
-    /// From a document `{"material": {"color": "#RRGGBB", "lit": false, "additive": false}}`.
+    /// From a document `{"material": {"color": "#RRGGBB", "lit": false, "additive": false}}`, or from
+    /// `{"material": {"ink": WIDTH}}` for a solid surface with an outline.
     std::optional<Material> LoadMaterial(const std::string& name) const;
 
 private:

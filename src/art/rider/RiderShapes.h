@@ -1,0 +1,12 @@
+// A rider's skin, bound to the bones of Skeleton.h as they stand at rest.
+#pragma once
+
+#include "art/mesh/Figure.h"
+#include "art/rider/RiderDesign.h"
+
+namespace Tessaro::Art {
+
+Figure BodyShape(const RiderDesign& design, Detail detail);
+Figure HeadShape(const RiderDesign& design, Detail detail);
+
+} // namespace Tessaro::Art
