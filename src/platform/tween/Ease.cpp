@@ -28,6 +28,7 @@ float Eased(Ease ease, float t) {
     case Ease::OutBack: return by(easing::backOut);
     case Ease::InOutBack: return by(easing::backInOut);
     case Ease::OutElastic: return by(easing::elasticOut);
+    case Ease::InBounce: return by(easing::bounceIn);
     case Ease::OutBounce: return by(easing::bounceOut);
     }
     return t;

@@ -21,6 +21,7 @@ enum class Ease {
     OutBack,
     InOutBack,
     OutElastic,
+    InBounce,
     OutBounce
 };
 
