@@ -2,6 +2,8 @@
 #include "foundation/CDebug.h"
 #include "foundation/prefs/TessaroPref.h"
 #include "platform/core/Random.h"
+#include "server/TessaroNetworkManager.h"
+#include "server/api/MailBoxApi.h"
 
 #include <algorithm>
 
@@ -78,6 +80,10 @@ void ModelManager::UpdateAchievement(const std::shared_ptr<AchievementModel>& ac
 
 void ModelManager::UpdateEventNotice(const EventNotice& notice) {
     _tables->events.Update(notice).Run();
+}
+
+void ModelManager::LoadMailList(Owner owner, const std::optional<std::string>& lastMailId, OnMailList onListCompleted) {
+    TessaroNetworkManager::Instance()->MailBoxApi().List(owner, lastMailId, std::move(onListCompleted));
 }
 
 } // namespace Tessaro

@@ -1,0 +1,129 @@
+#include "data/CTime.h"
+
+#include "data/models/ModelManager.h"
+#include "foundation/CDebug.h"
+#include "foundation/GameEventManager.h"
+#include "foundation/assets/AssetManager.h"
+#include "foundation/prefs/TessaroPref.h"
+#include "platform/core/Format.h"
+#include "platform/reactive/Timers.h"
+
+#include <algorithm>
+
+namespace Tessaro::Utils {
+namespace {
+
+// In milliseconds.
+constexpr std::int64_t Second = 1000;
+constexpr std::int64_t Minute = 60 * Second;
+constexpr std::int64_t Hour = 60 * Minute;
+constexpr std::int64_t Day = 24 * Hour;
+
+constexpr int ShopCycleSeconds = 3 * 60 * 60;
+constexpr int DroneCycleSeconds = 30 * 60;
+
+template <class... Args>
+std::string Text(const char* key, const Args&... arguments) {
+    return Format(AssetManager::Instance()->GetString(key), arguments...);
+}
+
+} // namespace
+
+int CTime::GetCurrentDay() const {
+    const auto days = static_cast<int>(_currentTime / Day);
+    CDebug::Log(Format("Days : {0}", days));
+    return days;
+}
+
+void CTime::SetInitTime(std::int64_t time) {
+    _currentTime = time;
+    Restart(_timerDisposable, 1, &CTime::TickClock);
+    ModelManager::Instance()->InitTimeModels();
+}
+
+void CTime::InitTimers() {
+    for (DisposableGroup* timer :
+         {&_timerDisposable, &_shopTimerDisposable, &_droneTimerDisposable, &_boxTimerDisposable})
+        timer->Clear();
+}
+
+int CTime::GetShopRemainsTime() const {
+    const std::int64_t lastRefresh = TessaroPref::GetLastShopTimer();
+    return lastRefresh == 0 ? 0 : ShopCycleSeconds - static_cast<int>((_currentTime - lastRefresh) / Second);
+}
+
+void CTime::StartShopTimer() {
+    Restart(_shopTimerDisposable, 1, &CTime::TickShop);
+}
+
+void CTime::StartDroneTimer() {
+    Restart(_droneTimerDisposable, 1, &CTime::TickDrone);
+}
+
+void CTime::StartTimerBox() {
+    Restart(_boxTimerDisposable, Minute / Second, &CTime::TickBox);
+}
+
+std::string CTime::GetMailRemainTimes(std::int64_t createdTime, int limitedDays) const {
+    const std::int64_t left = createdTime + limitedDays * Day - _currentTime;
+    if (left <= 0) return Text("mailboxExpired");
+    if (left < Hour) return Text("mailboxRemainMinute", Text("minute", left / Minute));
+    if (left < Day) return Text("mailboxRemainHour", Text("hour", left / Hour), Text("minute", left % Hour / Minute));
+    return Text("mailboxRemainMinute", Text("day", left / Day));
+}
+
+std::optional<std::string> CTime::GetEventRemainTile(std::int64_t dueDate) const {
+    if (dueDate == 0) return std::nullopt;
+    const std::int64_t left = std::max(dueDate, _currentTime) - _currentTime;
+    return Text("mainEventDueDate", Text("day", left / Day), Text("hour", left % Day / Hour),
+                Text("minute", left % Hour / Minute));
+}
+
+std::string CTime::LimitedRemainToString(std::int64_t endTime) {
+    const auto [day, hour, min] = GetDayHourMinFromRemainSec(endTime);
+    return Text("mainEventDueDate", Text("day", day), Text("hour", hour), Text("min", min));
+}
+
+CTime::DayHourMin CTime::GetDayHourMinFromRemainSec(std::int64_t endTime) {
+    const std::int64_t now = Instance().CurrentTime();
+    const std::int64_t left = std::max(endTime, now) - now;
+    const std::int64_t days = left > Day ? left / Day : 0;
+    const std::int64_t rest = left - days * Day;
+    return {static_cast<int>(days), static_cast<int>(rest / Hour),
+            static_cast<int>((rest % Hour + Minute - 1) / Minute)};
+}
+
+void CTime::Restart(DisposableGroup& timer, double seconds, void (CTime::*tick)()) {
+    timer.Clear();
+    Every(timer, seconds, std::bind_front(tick, this), TimeBase::Real);
+}
+
+void CTime::TickClock() {
+    _currentTime += Second;
+}
+
+void CTime::TickShop() {
+    const int left = GetShopRemainsTime() - 1;
+    if (left >= 0) ModelManager::Instance()->ShopRemainTimes.Set(left);
+    if (left > 0) return;
+    _shopTimerDisposable.Clear();
+    GameEventManager::TriggerEvent(GameEvent::RefreshShopList);
+}
+
+void CTime::TickDrone() {
+    auto& remaining = ModelManager::Instance()->DroneRemainTimes;
+    if (!remaining) return;
+    const bool due = remaining->Value() <= 1;
+    if (due) GameEventManager::TriggerEvent(GameEvent::ShowDrone);
+    remaining->Set(due ? DroneCycleSeconds : remaining->Value() - 1);
+}
+
+void CTime::TickBox() {
+    FreeBoxModel& box = ModelManager::Instance()->FreeBoxModel;
+    box.RemainTime.Set(box.RemainTime.Value() - 1);
+    if (box.RemainTime.Value() > 0) return;
+    _boxTimerDisposable.Clear();
+    box.SetFreeBox();
+}
+
+} // namespace Tessaro::Utils
