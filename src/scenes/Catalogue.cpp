@@ -1,10 +1,14 @@
 #include "scenes/Catalogue.h"
 
+#include "scenes/common/LoaderScene.h"
+#include "scenes/common/MessagePopups.h"
 #include "scenes/riders/RiderCatalogue.h"
 
 namespace Tessaro::Scenes {
 
 void RegisterCatalogue() {
+    RegisterLoaderScene();
+    RegisterMessagePopups();
     RegisterRiders();
 }
 
