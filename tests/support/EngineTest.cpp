@@ -1,19 +1,8 @@
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 
 #include <cmath>
-#include <utility>
 
 namespace Testing {
-
-std::vector<std::string> ErrorLog::Take() {
-    const std::lock_guard lock(_mutex);
-    return std::exchange(_lines, {});
-}
-
-void ErrorLog::Hear(const Platform::LogEntry& entry) {
-    const std::lock_guard lock(_mutex);
-    if (entry.level >= Platform::LogLevel::Error) _lines.push_back(entry.text);
-}
 
 EngineTest::~EngineTest() {
     EXPECT_THAT(errors.Take(), testing::IsEmpty()) << "unexpected error lines";

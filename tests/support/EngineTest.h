@@ -2,27 +2,11 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "support/ErrorLog.h"
 
 #include <gmock/gmock.h>
 
-#include <mutex>
-
 namespace Testing {
-
-/// Collects error lines and exceptions from every thread while it exists.
-class ErrorLog {
-public:
-    /// Hands over the lines so far and forgets them.
-    std::vector<std::string> Take();
-
-private:
-    void Hear(const Platform::LogEntry& entry);
-
-    std::mutex _mutex;
-    std::vector<std::string> _lines;
-    Platform::LogTap _tap{[this](const Platform::LogEntry& entry) { Hear(entry); }};
-};
 
 /// An engine with the core systems on the virtual clock. A test fails when it leaves an error line that it did not
 /// take.

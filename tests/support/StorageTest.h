@@ -1,26 +1,13 @@
 #pragma once
 
-#include "EngineTest.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
+#include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 #include <sys/resource.h>
 
 namespace Testing {
-
-/// A new, empty folder that is removed with this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 /// While it exists, this process can write to no file.
 class FullDisk {

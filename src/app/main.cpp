@@ -1,0 +1,5 @@
+#include "app/WindowedGame.h"
+
+int main() {
+    return Tessaro::RunWindowedGame("Skarvel", "skarvel");
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "playtest/commands/Invocation.h"
+
+namespace Playtest {
+
+/// One chapter of the way through every screen. Each starts on a fresh game, so that it can be run alone.
+class Tour {
+public:
+    Tour(Invocation& call, std::string chapter);
+
+    /// Lets the screen come to rest, saves its picture as CHAPTER-NN-NAME.png, and counts the texts that overflow.
+    void Show(const std::string& name, double settleSeconds = 0.6);
+
+    Session game;
+    Testing::ErrorLog& errors;
+    int screens = 0;
+    int overflows = 0;
+
+private:
+    std::filesystem::path _folder;
+    std::string _chapter;
+};
+
+// The chapters.
+
+} // namespace Playtest
