@@ -35,7 +35,7 @@ int main(int count, char** arguments) {
     if (command == std::end(Commands)) return PrintUsage();
 
     Log::SetPrintLevel(LogLevel::Warning);
-    Invocation call(std::span(words).subspan(1));
+    Invocation call({words.begin() + 1, words.end()});
     Json report = Json::object();
     Guarded(Place::current(), [&] { command->run(call, report); });
 
