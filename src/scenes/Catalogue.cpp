@@ -2,6 +2,7 @@
 
 #include "scenes/common/LoaderScene.h"
 #include "scenes/common/MessagePopups.h"
+#include "scenes/race/RideRig.h"
 #include "scenes/riders/RiderCatalogue.h"
 
 namespace Tessaro::Scenes {
@@ -10,6 +11,7 @@ void RegisterCatalogue() {
     RegisterLoaderScene();
     RegisterMessagePopups();
     RegisterRiders();
+    RegisterBikeTuning();
 }
 
 } // namespace Tessaro::Scenes

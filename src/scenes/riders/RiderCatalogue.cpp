@@ -11,8 +11,10 @@
 #include "lobby/profile/ProfileCharacterAnimController.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/BodyRig.h"
+#include "platform/core/Interpolator.h"
 #include "platform/render/Portrait.h"
 #include "platform/storage/Resources.h"
+#include "race/bike/BikeController.h"
 #include "scenes/race/BikeBody.h"
 
 namespace Tessaro::Scenes {
@@ -31,7 +33,18 @@ Template FromBundle(const std::filesystem::path& file, const std::string& name) 
 void BuildBike(Node& root, const Json& values) {
     const Art::BikeParts parts = Art::BuildBikeModel(root, Art::ReadBikeDesign(values));
     parts.models->SetLayerInTree(AssetManager::BikeLayer);
+    parts.models->Add<Interpolator>();
     AddBikeBody(root);
+
+    auto& bike = root.Add<BikeController>();
+    bike.HandleType = parts.handleType;
+    bike.ModelGroup = parts.models;
+    bike.Stem = parts.stem;
+    bike.FrontWheel = parts.frontWheel;
+    bike.RearWheel = parts.rearWheel;
+    bike.RearWheelModel = parts.rearWheelModel;
+    bike.FrontWheelSizeRatio = parts.frontWheelSizeRatio;
+    bike.RearWheelSizeRatio = parts.rearWheelSizeRatio;
 }
 
 void BuildRider(Node& root, const Json& values) {
