@@ -27,7 +27,7 @@ Figure BikeFigure(const BikeDesign& design, Detail detail) {
         fixed += shapes.fixed;
         steered += shapes.steered;
     }
-    if (detail == Detail::Close) fixed += ChainShape(design);
+    if (detail != Detail::Distant) fixed += ChainShape(design);
 
     Figure bike = fixed.Bind(ChassisBone) += steered.Bind(SteeredBone);
     bike += WheelShape(design, design.frontWheel, design.frontWheelSize, detail)
@@ -37,7 +37,7 @@ Figure BikeFigure(const BikeDesign& design, Detail detail) {
                 .Place({RearAxle(design.rearWheelSize)})
                 .Bind(RearWheelBone);
     bike += CrankShape(design, detail).Place({BottomBracket}).Bind(CrankBone);
-    if (detail == Detail::Close) {
+    if (detail != Detail::Distant) {
         const Shape pedal = Box({0.09f, 0.022f, 0.07f}).Paint(Palette::Panel);
         bike.fine += Shape(pedal).Move(BottomBracket + PedalFromAxle).Bind(RightPedalBone);
         bike.fine += Shape(pedal).Move(BottomBracket - PedalFromAxle).Bind(LeftPedalBone);
@@ -84,14 +84,18 @@ BikeParts Assemble(Node& root, const BikeDesign& design, const FigureMeshes& mes
 } // namespace
 
 BikeParts BuildBikeModel(Node& root, const BikeDesign& design) {
-    return Assemble(root, design, FigureMeshes(BikeFigure(design, Detail::Close)));
+    return Assemble(root, design, FigureMeshes([design](Detail detail) { return BikeFigure(design, detail); }));
 }
 
 BikeParts BuildRivalBike(Node& root) {
-    // Rivals appear in the middle of a race, so their one bike is made only once.
-    static const BikeDesign design{.tube = 0.027f, .tyre = 0.03f, .paint = Palette::Paper, .rim = Palette::Slate};
-    static const FigureMeshes meshes(BikeFigure(design, Detail::Distant));
-    return Assemble(root, design, meshes);
+    // Rivals appear in the middle of a race, so their bikes are made only once. Which one a rival gets is left to its
+    // id, as looks must not draw on the game's chance.
+    const auto painted = [](Color paint, Color rim) {
+        return FigureMeshes(BikeFigure({.tube = 0.027f, .tyre = 0.03f, .paint = paint, .rim = rim}, Detail::Distant));
+    };
+    static const std::array bikes{painted(Palette::Paper, Palette::Hot), painted(Palette::Gold, Palette::Paper),
+                                  painted(Palette::Cool, Palette::Paper)};
+    return Assemble(root, {}, bikes[root.Id().index % bikes.size()]);
 }
 
 std::vector<Template> HandTargetTemplates() {

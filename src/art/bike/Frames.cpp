@@ -114,7 +114,7 @@ Shape Liveried(Shape shape, const BikeDesign& design, Detail detail) {
         shape.Stripe(slant, from, from + width, design.accent, design.glow);
     };
     shape.Paint(design.paint);
-    switch (detail == Detail::Close ? design.livery : Livery::Plain) {
+    switch (detail != Detail::Distant ? design.livery : Livery::Plain) {
     case Livery::Plain: break;
     case Livery::Bands:
         stripe(-0.2f, 0.09f);
@@ -158,11 +158,11 @@ Shape Damper(const BikeDesign& design) {
 Figure FrameShape(const BikeDesign& design, Detail detail) {
     Figure frame{Liveried(Tubes(design, detail), design, detail) + SaddleShape(design, detail)};
     frame.inked += Tube({SeatCluster, Saddle}, 0.014f, ByDetail(detail, 6, 3), Ends::Open).Paint(Palette::Steel);
-    if (detail == Detail::Close) {
+    if (detail != Detail::Distant) {
         frame.inked +=
             Tube({BottomBracket - Right * 0.05f, BottomBracket + Right * 0.05f}, 0.036f, 8).Paint(design.paint);
         frame.fine += Ellipsoid({0.022f, 0.016f, 0.014f}, 6, 4)
-                          .Move(Saddle + Vec3(0, -0.04f, -0.085f))
+                          .Move(Saddle + Vec3(0, -0.028f, -0.085f))
                           .Paint(Palette::Hot)
                           .Glow();
         if (design.frame == FrameStyle::Trail) {

@@ -66,7 +66,7 @@ Shape Blades(float radius, int count, float rootWidth, float tipWidth, float swe
 
 Figure Tyre(const BikeDesign& design, float radius, Detail detail) {
     Figure tyre;
-    tyre.inked = Torus(radius - design.tyre, design.tyre, ByDetail(detail, 32, 14), ByDetail(detail, 6, 4));
+    tyre.inked = Torus(radius - design.tyre, design.tyre, ByDetail(detail, 36, 16), ByDetail(detail, 6, 4));
     if (design.tyre >= KnobblyTyre && detail == Detail::Close) {
         const Shape knob = Tube({Polar(radius - 0.008f, 0, -0.022f), Polar(radius - 0.008f, 0, 0.022f)}, 0.016f, 4);
         tyre.fine = Shape(knob).Around(Up, 26).Paint(Palette::Rubber);
@@ -82,10 +82,10 @@ Figure Centre(const BikeDesign& design, WheelStyle style, float radius, int side
     const auto ring = [&](float inset) { return accent(Arc(radius - inset - 0.012f, radius - inset, 360)); };
 
     switch (style) {
-    case WheelStyle::Spoked: return {rim(0.036f), Spokes(radius - 0.03f, 9, 0.0032f)};
+    case WheelStyle::Spoked: return {rim(0.036f), Spokes(radius - 0.03f, 9, 0.004f)};
     case WheelStyle::Deep:
         return {rim(0.085f),
-                Spokes(radius - 0.08f, 7, 0.0036f) + accent(Arc(radius - 0.06f, radius - 0.025f, 62, 8).Around(Up, 2))};
+                Spokes(radius - 0.08f, 7, 0.0045f) + accent(Arc(radius - 0.06f, radius - 0.025f, 62, 8).Around(Up, 2))};
     case WheelStyle::ThreeBlades:
         return {rim(0.065f) + Blades(radius - 0.04f, 3, 0.05f, 0.036f).Paint(design.rim), ring(0.024f)};
     case WheelStyle::FiveBlades:
@@ -114,12 +114,13 @@ Figure WheelShape(const BikeDesign& design, WheelStyle style, float size, Detail
     const float radius = WheelRadius * size;
     const float seat = radius - design.tyre * 1.5f;
     Figure wheel = Tyre(design, radius, detail);
-    if (detail == Detail::Close) {
-        wheel += Centre(design, style, seat, 32);
-        wheel.inked += Cylinder(0.028f, 0.08f, 8).Move({0, -0.04f, 0}).Paint(Palette::Steel);
+    if (detail != Detail::Distant) {
+        wheel += Centre(design, style, seat, ByDetail(detail, 36, 16));
+        if (detail == Detail::Close)
+            wheel.inked += Cylinder(0.028f, 0.08f, 8).Move({0, -0.04f, 0}).Paint(Palette::Steel);
     } else {
         wheel.fine +=
-            Lathe({{seat, RimHalfWidth}, {seat - 0.07f, 0}, {seat, -RimHalfWidth}}, 14, 180).Paint(design.rim);
+            Lathe({{seat, RimHalfWidth}, {seat - 0.07f, 0}, {seat, -RimHalfWidth}}, 16, 180).Paint(design.rim);
         wheel.fine +=
             Tube({Polar(seat, 0), Polar(seat, 180)}, 0.008f, 3, Ends::Open).Around(Up, 3).Paint(Palette::Steel);
     }

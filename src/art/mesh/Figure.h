@@ -4,11 +4,12 @@
 
 namespace Tessaro::Art {
 
-/// How finely a model is cut: `Close` fills a screen, `Distant` is seen from some metres down the road.
-enum class Detail { Close, Distant };
+/// How finely a model is cut: to fill the screen, for the player in a race, or for those further down the road.
+enum class Detail { Close, Middle, Distant };
 
+/// A count of sides or steps. The middle one lies nearer the distant one.
 constexpr int ByDetail(Detail detail, int close, int distant) {
-    return detail == Detail::Close ? close : distant;
+    return detail == Detail::Close ? close : detail == Detail::Middle ? (close + 2 * distant + 1) / 3 : distant;
 }
 
 /// A model in two layers: the masses, which get an ink outline, and the fine work that an outline would drown

@@ -9,20 +9,25 @@ class Node;
 
 namespace Tessaro::Art {
 
-/// The ink line around riders, bikes and helmets, in thousandths of the view's height.
-inline constexpr float FigureOutline = 2.2f;
-
-/// A finished Figure, which any number of nodes can show.
+/// The meshes of a figure, which any number of nodes can show. They are cut when they are first seen, as finely as
+/// their size in the picture asks for; a figure that is never drawn costs nothing.
 class FigureMeshes {
 public:
-    explicit FigureMeshes(const Figure& figure) : _inked(figure.inked.ToMesh()), _fine(figure.fine.ToMesh()) {}
+    using Maker = std::function<Figure(Detail)>;
 
-    /// Skins the figure to `bones`, which must be standing at rest.
-    void AddTo(Node& node, const std::vector<Ref<Node>>& bones) const;
+    /// A figure that can fill the screen.
+    explicit FigureMeshes(Maker maker);
+    /// A figure that is always seen from afar. It is cut at once.
+    explicit FigureMeshes(const Figure& distant);
+
+    /// Skins the figure to `bones`, which must be standing at rest. Without any, it is rigid.
+    void AddTo(Node& node, const std::vector<Ref<Node>>& bones = {}) const;
 
 private:
-    MeshPtr _inked;
-    MeshPtr _fine;
+    class Cuts;
+    class LayerRenderer;
+
+    std::shared_ptr<Cuts> _cuts;
 };
 
 /// A new child of `parent` at a pose given in the space of `root`.

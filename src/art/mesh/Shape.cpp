@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 namespace Tessaro::Art {
 
@@ -53,29 +54,32 @@ Vertex Between(const Vertex& from, const Vertex& to, float t) {
 /// The part of `source` where `height` (one figure a vertex) is negative, or zero if `keepsLevel`.
 Shape PartBelow(const Shape& source, const std::vector<float>& height, bool keepsLevel) {
     Shape part;
-    // A kept vertex is known by its own index twice, a cut one by the two ends of its edge.
-    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> known;
-    const auto vertexOn = [&](std::uint32_t from, std::uint32_t to) {
-        const auto [entry, isNew] = known.try_emplace({from, to}, static_cast<std::uint32_t>(part.vertices.size()));
-        if (isNew) {
-            const float t = InverseLerp(height[from], height[to], 0);
-            part.vertices.push_back(Between(source.vertices[from], source.vertices[to], t));
-        }
-        return entry->second;
+    const auto add = [&](const Vertex& vertex) {
+        part.vertices.push_back(vertex);
+        return static_cast<std::uint32_t>(part.vertices.size() - 1);
     };
-    const auto isKept = [&](std::uint32_t index) { return keepsLevel ? height[index] <= 0 : height[index] < 0; };
+    std::vector<std::optional<std::uint32_t>> kept(source.vertices.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (keepsLevel ? height[i] <= 0 : height[i] < 0) kept[i] = add(source.vertices[i]);
+
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> cuts;
+    const auto cutOn = [&](std::uint32_t from, std::uint32_t to) {
+        const auto [cut, isNew] = cuts.try_emplace({from, to});
+        if (isNew)
+            cut->second =
+                add(Between(source.vertices[from], source.vertices[to], InverseLerp(height[from], height[to], 0)));
+        return cut->second;
+    };
+    std::vector<std::uint32_t> corners;
 
     for (std::size_t first = 0; first < source.indices.size(); first += 3) {
-        std::vector<std::uint32_t> corners;
+        corners.clear();
         for (std::size_t corner = 0; corner < 3; ++corner) {
             const std::uint32_t from = source.indices[first + corner];
             const std::uint32_t to = source.indices[first + (corner + 1) % 3];
-            if (isKept(from)) {
-                corners.push_back(vertexOn(from, from));
-            }
-            if (isKept(from) != isKept(to)) {
-                corners.push_back(vertexOn(std::min(from, to), std::max(from, to)));
-            }
+            if (kept[from]) corners.push_back(*kept[from]);
+            if (kept[from].has_value() != kept[to].has_value())
+                corners.push_back(cutOn(std::min(from, to), std::max(from, to)));
         }
         for (std::size_t i = 2; i < corners.size(); ++i) {
             part.indices.insert(part.indices.end(), {corners[0], corners[i - 1], corners[i]});
@@ -198,22 +202,21 @@ Shape& Shape::Flat() {
 }
 
 Shape& Shape::Smooth() {
-    const auto placeOf = [](const Vertex& vertex) {
-        const Vec3 place = glm::round(vertex.position * WeldsPerMetre);
-        return std::array{place.x, place.y, place.z};
-    };
     std::map<std::array<float, 3>, Vec3> sums;
-    for (std::size_t i = 0; i < indices.size(); ++i) {
+    std::vector<Vec3*> sumOf;
+    for (const Vertex& vertex : vertices) {
+        const Vec3 place = glm::round(vertex.position * WeldsPerMetre);
+        sumOf.push_back(&sums.try_emplace({place.x, place.y, place.z}, 0).first->second);
+    }
+    for (std::size_t first = 0; first < indices.size(); first += 3) {
+        const Vec3 normal = Direction(AreaNormal(*this, first));
+        const auto corner = [&](std::size_t n) { return vertices[indices[first + n % 3]].position; };
         // Weighing by the corner's angle keeps the result independent of how quads were split.
-        const std::size_t first = i - i % 3;
-        const Vertex& corner = vertices[indices[i]];
-        const float angle = AngleBetween(vertices[indices[first + (i + 1) % 3]].position - corner.position,
-                                         vertices[indices[first + (i + 2) % 3]].position - corner.position);
-        sums.try_emplace(placeOf(corner), Vec3(0)).first->second += Direction(AreaNormal(*this, first)) * angle;
+        for (std::size_t n = 0; n < 3; ++n)
+            *sumOf[indices[first + n]] += normal * AngleBetween(corner(n + 1) - corner(n), corner(n + 2) - corner(n));
     }
-    for (const std::uint32_t index : indices) {
-        vertices[index].normal = Direction(sums.at(placeOf(vertices[index])));
-    }
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        vertices[i].normal = Direction(*sumOf[i]);
     return *this;
 }
 

@@ -33,12 +33,18 @@ Vec3 OnFace(Vec2 at, float lift = 0) {
     return Vec3(at, round.z * SkullRadii.z + JawJut(at.y)) + round * lift;
 }
 
+/// The face is lit as if it were flatter and tilted up, so that no band of shade cuts across it like a beard.
+Vec3 FaceNormal(Vec3 at) {
+    const Vec3 round = Normalized(at);
+    return Normalized(Lerp(round, Vec3(round.x * 0.5f, 0.3f, 1), InverseLerp(-0.2f, 0.5f, round.z) * 0.75f));
+}
+
 /// Lays a flat drawing on the face; higher layers cover lower ones.
 Shape Drawn(Shape drawing, int layer, Color color) {
     constexpr float LayerGap = 0.0013f;
     for (Vertex& vertex : drawing.vertices) {
         vertex.position = OnFace(vertex.position, LayerGap * layer);
-        vertex.normal = Normalized(vertex.position);
+        vertex.normal = FaceNormal(vertex.position);
     }
     return drawing.Paint(color);
 }
@@ -102,10 +108,10 @@ Shape Marks(const RiderDesign& design) {
     marks += Drawn(Oval({0.098f, -0.068f}, {0.022f, 0.012f}, 10), 1, Lerp(design.skin, Blush, 0.55f));
     marks.MirrorX();
     marks +=
-        Ellipsoid({0.015f, 0.013f, 0.018f}, 8, 5).Move(OnFace({0, -0.048f})).Paint(Lerp(design.skin, Blush, 0.25f));
+        Ellipsoid({0.015f, 0.014f, 0.022f}, 8, 5).Move(OnFace({0, -0.048f})).Paint(Lerp(design.skin, Blush, 0.25f));
 
     if (design.look == Look::Spiky) {
-        const Shape plaster = Oval({}, {0.028f, 0.011f}, 8).Rotate(Vec3(0, 0, 25)).Move({0.094f, -0.074f, 0});
+        const Shape plaster = Quad(Vec2(0.044f, 0.018f)).Rotate(Vec3(0, 180, 25)).Move({0.09f, -0.078f, 0});
         marks += Drawn(plaster, 3, Palette::Paper);
     } else if (design.look == Look::Scholar) {
         std::vector<Vec3> rim;
@@ -116,9 +122,16 @@ Shape Marks(const RiderDesign& design) {
         glasses += Tube({OnFace({0, 0}, 0.016f), OnFace({0.02f, -0.003f}, 0.014f)}, 0.005f, 4, Ends::Open);
         glasses +=
             Tube({OnFace({0.117f, -0.005f}, 0.014f), {0.163f, 0, 0.06f}, {0.17f, 0.005f, 0}}, 0.005f, 4, Ends::Open);
-        marks += glasses.MirrorX().Paint(design.accent);
+        marks += glasses.MirrorX().Paint(Palette::Panel);
     }
     return marks;
+}
+
+Shape Sunglasses(const RiderDesign& design) {
+    std::vector<Section> band;
+    for (const float x : {-0.158f, -0.11f, -0.045f, 0.0f, 0.045f, 0.11f, 0.158f})
+        band.push_back({OnFace({x, 0}, 0.004f), {x == 0 ? 0.018f : 0.034f, 0.01f}});
+    return Sweep(band, 4, Ends::Open, Up).Paint(Lerp(design.jersey, Palette::Ink, 0.75f));
 }
 
 /// A tuft that swells and ends in a point; it lies flat against the head.
@@ -195,27 +208,25 @@ Shape Streamer(const RiderDesign& design) {
 } // namespace
 
 Figure HeadShape(const RiderDesign& design, Detail detail) {
-    Shape skull = Ellipsoid(SkullRadii, ByDetail(detail, 20, 7), ByDetail(detail, 14, 5));
-    skull.Warp([](Vec3 at) { return Vec3(at.x * JawWidth(at.y), at.y, at.z + JawJut(at.y)); }).Paint(design.skin);
-    const Vec3 hairline{0, -0.95f, 1};
+    Shape skull = Ellipsoid(SkullRadii, ByDetail(detail, 22, 9), ByDetail(detail, 16, 6));
+    skull.Warp([](Vec3 at) { return Vec3(at.x * JawWidth(at.y), at.y, at.z + JawJut(at.y)); });
+    skull.Paint(design.skin).Glow(SkinGlow);
+    for (Vertex& vertex : skull.vertices)
+        vertex.normal = FaceNormal(vertex.position);
 
-    Figure head;
-    if (detail == Detail::Close) {
-        const Shape ears = Ellipsoid({0.018f, 0.036f, 0.026f}, 6, 5)
-                               .Rotate(Vec3(0, -20, -10))
-                               .Move({0.167f, -0.035f, 0.005f})
-                               .MirrorX();
-        // Tilted so that its rings run along the hairline.
-        Shape hair = Sphere(0.174f, 14, 9).Rotate(RotationBetween(Up, hairline)).Trim(hairline, 0.04f) + Hair(design);
-        head = {skull.Glow(0.25f) + Shape(ears).Paint(design.skin).Glow(0.25f) + hair.Paint(design.hair),
-                Marks(design).Glow(0.25f)};
-        head.Bind(Head);
-        head += {Streamer(design), Expressions(design)};
-    } else {
-        const Shape eye = Drawn(Oval(RightEye, {0.02f, 0.032f}, 5), 1, Palette::Ink).MirrorX();
-        head = {skull.Stripe(hairline, -1, 0.02f, design.hair), eye};
-        head.Bind(Head);
-    }
+    const Vec3 hairline{0, -0.95f, 1};
+    if (detail == Detail::Distant)
+        return Figure{skull.Stripe(hairline, -1, 0.02f, design.hair), Sunglasses(design)}.Bind(Head).Place({HeadAt});
+
+    Shape ears = Ellipsoid({0.018f, 0.036f, 0.026f}, ByDetail(detail, 8, 4), ByDetail(detail, 6, 3));
+    ears.Rotate(Vec3(0, -20, -10)).Move({0.167f, -0.035f, 0.005f}).MirrorX().Paint(design.skin).Glow(SkinGlow);
+    // Tilted so that its rings run along the hairline.
+    Shape hair = Sphere(0.174f, ByDetail(detail, 16, 9), ByDetail(detail, 10, 6)).Rotate(RotationBetween(Up, hairline));
+    hair.Trim(hairline, 0.04f);
+    Figure head{skull + ears + hair.Paint(design.hair), Marks(design).Glow(SkinGlow)};
+    // At a race's size an outline would be all that is seen of the locks.
+    (detail == Detail::Close ? head.inked : head.fine) += Hair(design).Paint(design.hair);
+    head.Bind(Head) += {Streamer(design), Expressions(design)};
     return head.Place({HeadAt});
 }
 

@@ -37,13 +37,20 @@ Shape Standing(Shape shape, float x, float degrees) {
     return shape.Place({foot, RotationBetween(Up, foot)});
 }
 
-/// A flat, round-ended strip that runs from front to back.
-Shape Slot(float x, float from, float to, float width) {
-    std::vector<Section> sections;
-    for (const float share : {0.0f, 0.08f, 0.3f, 0.5f, 0.7f, 0.92f, 1.0f})
-        sections.push_back(
-            {OnDome(x, Lerp(from, to, share), -0.002f), share == 0 || share == 1 ? Vec2(0) : Vec2(width, 0.007f)});
-    return Sweep(sections, 4, Ends::Open, glm::cross(OnDome(x, from), OnDome(x, from + 1) - OnDome(x, from)));
+/// A painted, round-ended strip that runs from front to back.
+Shape Slot(float x, float from, float to, float halfWidth) {
+    constexpr float Lift = 0.0025f;
+    constexpr std::array Shares{0.0f, 0.03f, 0.1f, 0.26f, 0.42f, 0.58f, 0.74f, 0.9f, 0.97f, 1.0f};
+    std::vector<std::vector<Vec3>> rungs;
+    for (const float share : Shares) {
+        const float reach = halfWidth * std::sqrt(1 - std::pow(2 * share - 1, 6.0f));
+        rungs.push_back(
+            {OnDome(x - reach, Lerp(from, to, share), Lift), OnDome(x + reach, Lerp(from, to, share), Lift)});
+    }
+    Shape slot = Loft(rungs, Ends::Open);
+    for (Vertex& vertex : slot.vertices)
+        vertex.normal = Normalized(vertex.position);
+    return slot;
 }
 
 Shape Horn(const std::vector<Vec3>& path, float radius) {
@@ -65,62 +72,66 @@ Shape BeastEyes(float x, float degrees, Color white) {
     return Standing(eye, x, degrees).MirrorX();
 }
 
-Shape Road(Color shell, Color accent) {
-    Shape vents =
-        (Slot(0.072f, 30, 85, 0.015f) + Slot(0.072f, 98, 155, 0.015f) + Slot(0.138f, 42, 140, 0.013f)).MirrorX() +
-        Slot(0, 24, 80, 0.016f) + Slot(0, 92, 158, 0.016f);
-    Shape helmet = Dome(shell).Stripe(Up, -1, 0.028f, accent) + vents.Paint(Palette::Panel);
-    // The back is drawn out into a short tail.
-    return helmet.Warp(
-        [](Vec3 at) { return at - Forward * InverseLerp(0, -0.2f, at.z) * InverseLerp(0, 0.09f, at.y) * 0.06f; });
+Figure Road(Color shell, Color accent) {
+    Shape vents = (Slot(0.074f, 26, 84, 0.016f) + Slot(0.074f, 96, 158, 0.016f) + Slot(0.14f, 32, 84, 0.012f) +
+                   Slot(0.14f, 96, 150, 0.012f))
+                      .MirrorX() +
+                  Slot(0, 24, 80, 0.016f) + Slot(0, 92, 158, 0.016f);
+    const auto withTail = [](Vec3 at) {
+        return at - Forward * std::pow(InverseLerp(0, -0.2f, at.z), 2.0f) * at.y * 0.55f;
+    };
+    return {Dome(shell).Stripe(Up, -1, 0.028f, accent).Warp(withTail), vents.Paint(Palette::Panel).Warp(withTail)};
 }
 
-Shape Skate(Color shell, Color accent) {
+Figure Skate(Color shell, Color accent) {
     const Shape badge = Extrude(StarOutline(0.055f, 0.026f, 5), 0.02f).Rotate(Vec3(-90, 0, 0)).Paint(accent);
-    return Dome(shell).Stripe(Right, -0.035f, 0.035f, accent) + Rim(Palette::Panel) + Peak(0.16f, Palette::Panel) +
-           Standing(badge, 0.172f, 90).MirrorX() + Sphere(0.022f, 8, 4).Move(OnDome(0, 90)).Paint(Palette::Panel);
+    return {Dome(shell).Stripe(Right, -0.035f, 0.035f, accent) + Rim(Palette::Panel) + Peak(0.16f, Palette::Panel) +
+            Standing(badge, 0.172f, 90).MirrorX() + Sphere(0.022f, 8, 4).Move(OnDome(0, 90)).Paint(Palette::Panel)};
 }
 
-Shape Teardrop(Color shell, Color accent) {
+Figure Teardrop(Color shell, Color accent) {
     Shape helmet = Dome(shell, 20, 7).Warp([](Vec3 at) {
         const float back = InverseLerp(0, -DomeRadii.z, at.z);
-        return at + Vec3(0, 0.075f, -0.25f) * std::pow(back, 5.0f);
+        return at + Vec3(0, 0.13f, -0.26f) * std::pow(back, 5.0f);
     });
     helmet.Smooth().Stripe({0, 1, 0.25f}, 0.07f, 0.11f, accent);
     const Shape visor = Ellipsoid(DomeRadii + 0.01f, 20, 12).Trim(Up, 0.05f).Trim(-Up, 0.02f).Trim(-Forward, -0.02f);
-    return helmet + Shape(visor).Paint(Palette::Panel).Stripe({1, 0.6f, 0}, 0.05f, 0.08f, Palette::Cool, 0.6f);
+    return {helmet + Shape(visor).Paint(Palette::Panel).Stripe({1, 0.6f, 0}, 0.05f, 0.08f, Palette::Cool, 0.6f)};
 }
 
-Shape Cat(Color shell, Color accent) {
+Figure Cat(Color shell, Color accent) {
     Shape ear = Cone(0.078f, 0.15f, 8).Scale({1, 1, 0.55f}).Paint(shell) +
-                Cone(0.048f, 0.1f, 8).Scale({1, 1, 0.5f}).Move({0, 0.018f, 0.019f}).Paint(accent);
+                Cone(0.048f, 0.1f, 8).Scale({1, 1, 0.5f}).Move({0, 0.022f, 0.022f}).Paint(Palette::Hot);
     ear.Rotate(Vec3(14, 12, -24)).Move(OnDome(0.11f, 76, -0.025f));
     const Shape whiskers = Tube({OnDome(0.08f, 16, 0.002f), OnDome(0.15f, 16, 0.004f)}, 0.004f, 4) +
                            Tube({OnDome(0.08f, 22, 0.002f), OnDome(0.145f, 36, 0.004f)}, 0.004f, 4);
-    return Dome(shell) + Rim(accent) + ear.MirrorX() + Shape(whiskers).MirrorX().Paint(Palette::Panel) +
-           Standing(Ellipsoid({0.012f, 0.008f, 0.02f}, 8, 4), 0.06f, 36).MirrorX().Paint(Palette::Ink) +
-           Standing(Ellipsoid({0.02f, 0.012f, 0.014f}, 8, 4), 0, 22).Paint(accent);
+    return {Dome(shell) + Rim(accent) + ear.MirrorX(),
+            Shape(whiskers).MirrorX().Paint(Palette::Panel) +
+                Standing(Ellipsoid({0.012f, 0.008f, 0.02f}, 8, 4), 0.06f, 36).MirrorX().Paint(Palette::Ink) +
+                Standing(Ellipsoid({0.02f, 0.012f, 0.014f}, 8, 4), 0, 22).Paint(Palette::Hot)};
 }
 
-Shape Crown(Color shell, Color accent) {
+Figure Crown(Color shell, Color accent) {
     Shape point = Extrude({{-0.075f, 0}, {0.075f, 0}, {0.075f, 0.075f}, {0, 0.2f}, {-0.075f, 0.075f}}, 0.02f, 0.007f)
                       .Paint(accent);
     point += Sphere(0.022f, 8, 4).Move(Up * 0.205f).Paint(Palette::Paper);
     point +=
         Sphere(0.025f, 4, 2).Flat().Scale({1, 1.4f, 0.8f}).Move({0, 0.075f, 0.01f}).Paint(Palette::Cool).Glow(0.5f);
-    return Dome(shell) + Rim(Palette::Paper, 0.026f) + point.Rotate(Vec3(9, 0, 0)).Move(Forward * 0.185f).Around(Up, 8);
+    return {Dome(shell) + Rim(Palette::Paper, 0.026f) +
+            point.Rotate(Vec3(9, 0, 0)).Move(Forward * 0.185f).Around(Up, 8)};
 }
 
-Shape Horns(Color shell, Color accent) {
+Figure Horns(Color shell, Color accent) {
     Shape horn =
         Horn({{0.15f, 0.07f, 0.01f}, {0.26f, 0.1f, 0.02f}, {0.31f, 0.2f, 0.05f}, {0.27f, 0.32f, 0.09f}}, 0.052f);
     horn.Paint(Palette::Paper).Stripe({1, 0.25f, 0}, 0, 0.225f, accent);
     const Shape rivets =
         Sphere(0.012f, 6, 3).Move({0, 0.02f, 0.2f}).Around(Up, 12).Scale({0.98f, 1, 1.04f}).Paint(Palette::Gold);
-    return Dome(shell).Stripe(Right, -0.025f, 0.025f, accent).Stripe(Up, -1, 0.042f, accent) + rivets + horn.MirrorX();
+    return {Dome(shell).Stripe(Right, -0.025f, 0.025f, accent).Stripe(Up, -1, 0.042f, accent) + rivets +
+            horn.MirrorX()};
 }
 
-Shape Shark(Color shell, Color accent) {
+Figure Shark(Color shell, Color accent) {
     Shape fins =
         SidePlate({{0.09f, 0.14f}, {0.02f, 0.27f}, {-0.13f, 0.35f}, {-0.085f, 0.24f}, {-0.11f, 0.13f}}, 0.04f, 0.015f);
     fins += SidePlate({{-0.17f, 0.09f},
@@ -141,10 +152,10 @@ Shape Shark(Color shell, Color accent) {
                     .Move({0, 0.002f, 0.193f})
                     .Rotate(AngleAxis(degrees, Up))
                     .Paint(Palette::White);
-    return body + fins.Paint(shell) + BeastEyes(0.145f, 42, Palette::White);
+    return {body + fins.Paint(shell) + BeastEyes(0.145f, 42, Palette::White)};
 }
 
-Shape Propeller(Color shell, Color accent) {
+Figure Propeller(Color shell, Color accent) {
     const Shape lens = Torus(0.05f, 0.015f, 12, 5).Paint(Palette::Steel) +
                        Ellipsoid({0.048f, 0.016f, 0.048f}, 12, 4).Paint(Palette::Cool).Glow(0.5f);
     Shape rotor = Ellipsoid({0.095f, 0.008f, 0.034f}, 8, 4)
@@ -155,12 +166,12 @@ Shape Propeller(Color shell, Color accent) {
     rotor += Cone(0.02f, 0.09f, 6, 0.008f).Paint(Palette::Steel) +
              Sphere(0.022f, 8, 4).Move(Up * 0.09f).Paint(Palette::Gold);
     const Shape flap = Ellipsoid({0.026f, 0.085f, 0.062f}, 8, 6).Move({0.18f, -0.055f, -0.02f}).Paint(shell);
-    return Dome(shell).Stripe({0, 1, -0.25f}, 0.035f, 0.07f, Palette::Panel) + Rim(Palette::Paper, 0.018f) +
-           Standing(Shape(lens).Move(Up * 0.01f), 0.064f, 30).MirrorX() + Standing(rotor, 0, 80) +
-           Shape(flap).MirrorX();
+    return {Dome(shell).Stripe({0, 1, -0.25f}, 0.035f, 0.07f, Palette::Panel) + Rim(Palette::Paper, 0.018f) +
+            Standing(Shape(lens).Move(Up * 0.01f), 0.064f, 30).MirrorX() + Standing(rotor, 0, 80) +
+            Shape(flap).MirrorX()};
 }
 
-Shape Winged(Color shell, Color accent) {
+Figure Winged(Color shell, Color accent) {
     Shape wing = Ellipsoid({0.018f, 0.045f, 0.045f}, 8, 6).Paint(accent);
     for (int i = 0; i < 4; ++i) {
         const float length = 0.16f - 0.022f * i;
@@ -169,11 +180,11 @@ Shape Winged(Color shell, Color accent) {
                     .Rotate(Vec3(52 - 19 * i, 0, 0))
                     .Paint(Palette::White);
     }
-    const Shape crest = Slot(0, 8, 165, 0.03f).Scale(1.02f).Paint(accent);
-    return Dome(shell) + Rim(accent) + crest + wing.Rotate(Vec3(0, -14, -14)).Move({0.192f, 0.06f, 0.03f}).MirrorX();
+    return {Dome(shell).Stripe(Right, -0.03f, 0.03f, accent) + Rim(accent) +
+            wing.Rotate(Vec3(0, -14, -14)).Move({0.192f, 0.06f, 0.03f}).MirrorX()};
 }
 
-Shape Dragon(Color shell, Color accent) {
+Figure Dragon(Color shell, Color accent) {
     Shape helmet = Dome(shell) + Rim(shell.Scaled(0.7f)) +
                    Ellipsoid({0.105f, 0.05f, 0.12f}, 12, 6).Move({0, 0.04f, 0.19f}).Paint(shell);
     Shape side =
@@ -192,23 +203,23 @@ Shape Dragon(Color shell, Color accent) {
         helmet += Standing(Cone(0.042f, 0.085f, 6).Scale({0.45f, 1, 1}).Move(Up * -0.008f), 0, degrees)
                       .Paint(accent)
                       .Glow(0.5f);
-    return helmet + side.MirrorX() + BeastEyes(0.085f, 40, Palette::Gold);
+    return {helmet + side.MirrorX() + BeastEyes(0.085f, 40, Palette::Gold)};
 }
 
-Shape Worn(Shape helmet) {
-    return helmet.Rotate(Vec3(TipBack, 0, 0)).Move(RimCentre);
+Pose Worn() {
+    return {RimCentre, AngleAxis(TipBack, Right)};
 }
 
 } // namespace
 
-Shape HelmetShape(HelmetStyle style, Color shell, Color accent) {
+Figure HelmetShape(HelmetStyle style, Color shell, Color accent) {
     // In the order of HelmetStyle.
     constexpr std::array Makers{Road, Skate, Teardrop, Cat, Crown, Horns, Shark, Propeller, Winged, Dragon};
-    return Worn(Makers.at(static_cast<int>(style))(shell, accent));
+    return Makers.at(static_cast<int>(style))(shell, accent).Place(Worn());
 }
 
 Shape DistantHelmetShape(Color shell, Color accent) {
-    return Worn(Dome(shell, 8, 3).Scale({1, 1, 1.12f}).Stripe(Right, -0.035f, 0.035f, accent));
+    return Dome(shell, 10, 3).Scale({1, 1, 1.12f}).Stripe(Right, -0.035f, 0.035f, accent).Place(Worn());
 }
 
 } // namespace Tessaro::Art

@@ -25,6 +25,7 @@ void ForEachField(const auto& visit) {
     visit("rightFoot", &Posture::rightFoot);
     visit("eyesShut", &Posture::eyesShut);
     visit("mouthOpen", &Posture::mouthOpen);
+    visit("leftHandOpen", &Posture::leftHandOpen);
 }
 
 template <class T>

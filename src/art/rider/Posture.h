@@ -44,6 +44,7 @@ struct Posture {
     /// Each shows from 0.5 on.
     float eyesShut = 0;
     float mouthOpen = 0;
+    float leftHandOpen = 0;
 
     static Posture Of(const Animator& animator);
 };

@@ -59,8 +59,8 @@ Clip NoseDive() {
                        .tumble = {22, 0, 0},
                        .head = {-50, 0, 0},
                        .elbows = 1,
-                       .leftFoot = Free(0.3f, -0.3f, -0.6f),
-                       .rightFoot = Free(0.3f, -0.55f, -0.35f),
+                       .leftFoot = Free(0.14f, -0.4f, -0.5f),
+                       .rightFoot = Free(0.16f, -0.62f, -0.2f),
                        .mouthOpen = 1};
     const Posture flailing = With(over, [](Posture& p) {
         p.bikeTurn = {30, 0, -6};
@@ -123,8 +123,8 @@ Posture Grounded(Vec2 place, float turns) {
             .tumble = {360 * turns, 0, 0},
             .back = {-14, 0, 0},
             .head = {8, 0, 14},
-            .leftHand = Free(0.14f, -0.47f, -0.16f),
-            .rightHand = Free(0.14f, -0.47f, -0.16f),
+            .leftHand = Free(0.2f, -0.4f, -0.18f),
+            .rightHand = Free(0.2f, -0.4f, -0.18f),
             .leftFoot = Free(0.22f, -0.03f, 0.76f),
             .rightFoot = Free(0.18f, -0.03f, 0.62f),
             .eyesShut = 1,
@@ -169,8 +169,8 @@ Clip Triumph() {
                        .thrown = 1,
                        .back = {-7, 0, 0},
                        .head = {-14, 0, 0},
-                       .leftHand = Free(0.26f, 0.45f, 0.05f),
-                       .rightHand = Free(0.26f, 0.45f, 0.05f),
+                       .leftHand = Free(0.28f, 0.44f, 0.05f),
+                       .rightHand = Free(0.28f, 0.44f, 0.05f),
                        .eyesShut = 1,
                        .mouthOpen = 1};
     return Rocking(0.8f, high, With(high, [](Posture& p) {
@@ -197,7 +197,7 @@ Clip::Keys<Posture> Waving(const Posture& from, float start, float straighten) {
                             p.back.x -= straighten;
                             p.head.z -= 8;
                             p.leftHand = i % 2 == 0 ? Free(0.17f, 0.43f, 0.17f) : Free(0.36f, 0.32f, 0.12f);
-                            p.mouthOpen = 1;
+                            p.mouthOpen = p.leftHandOpen = 1;
                         })});
     }
     keys.push_back({start + 1.9f, from});
@@ -267,7 +267,7 @@ AnimatorController ShowroomAnimator() {
 }
 
 AnimatorController ProfileAnimator() {
-    const Vec4 onHip = Free(0.02f, -0.37f, 0.03f);
+    const Vec4 onHip = Free(0.075f, -0.34f, 0.01f);
     const Posture easy{.hips = {0.025f, -0.006f, 0}, .back = {-2, 0, 4}, .head = {0, 0, -4}, .rightHand = onHip};
     const Posture breathing = With(easy, [](Posture& p) { p.hips.y -= 0.012f, p.back.x = 1, p.head.x = 2; });
     const Posture cheer{.back = {-6, 0, 6},

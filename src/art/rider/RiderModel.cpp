@@ -8,7 +8,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/BodyRig.h"
 #include "platform/core/Node.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace Tessaro::Art {
 
@@ -31,6 +30,9 @@ BoneNodes AddSkeleton(Node& root, float build) {
         add(first + Joint, bones[first], "Joint", top - Up * size.upper);
         add(first + Lower, bones[first], "Lower", top - Up * size.upper);
         add(first + End, bones[first + Lower], "End", top - Up * (size.upper + size.lower));
+        if (first >= RightLeg) return;
+        bones[first + Fist] = bones[first + End]->AddChild("Fist");
+        bones[first + OpenHand] = bones[first + End]->AddChild("OpenHand");
     };
 
     add(Hips, root, "Hips", HipsAt);
@@ -80,7 +82,7 @@ Template RivalTemplate(const RiderDesign& design) {
 } // namespace
 
 void BuildRiderModel(Node& root, const RiderDesign& design) {
-    Assemble(root, FigureMeshes(SkinOf(design, Detail::Close)), design.build);
+    Assemble(root, FigureMeshes([design](Detail detail) { return SkinOf(design, detail); }), design.build);
 }
 
 void BuildHelmetModel(Node& root, const Json& values) {
@@ -91,7 +93,7 @@ void BuildHelmetModel(Node& root, const Json& values) {
     read("style", style);
     read("shell", shell);
     read("accent", accent);
-    root.Add<MeshRenderer>(HelmetShape(style, shell, accent).ToMesh(), Material::Inked(FigureOutline));
+    FigureMeshes([=](Detail) { return HelmetShape(style, shell, accent); }).AddTo(root);
 }
 
 std::vector<Template> RivalRiderTemplates() {

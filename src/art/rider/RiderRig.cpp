@@ -11,11 +11,12 @@ namespace {
 
 using namespace Skeleton;
 
-constexpr Vec3 SeatedHips = BikeGeometry::Saddle + Vec3(0, 0.1f, 0);
+constexpr Vec3 SeatedHips = BikeGeometry::Saddle + Vec3(0, 0.105f, 0);
 constexpr Vec3 StandingHips = HipsAt - Up * 0.008f;
 constexpr Vec3 AnkleFromPedal{0, AnkleHeight + 0.012f, -0.085f};
 /// Degrees that the back leans to reach each kind of handlebar, by BikeHandleType.
 constexpr std::array<float, BikeHandleTypeCount> LeanToBar{54, 59, 72, 26, 43};
+constexpr float DeepestLean = 77;
 /// Of a bend of the back, the pelvis takes this share and the neck goes along by the other.
 constexpr float PelvisShare = 0.66f;
 constexpr float NeckShare = 0.5f;
@@ -47,7 +48,7 @@ void RiderRig::OnPose(float seconds) {
     PoseArm(RightSide, posture.rightHand, posture.elbows);
     PoseLeg(LeftSide, posture.leftFoot, posture.carve);
     PoseLeg(RightSide, posture.rightFoot, posture.carve);
-    PoseFace(posture);
+    PoseFeatures(posture);
 }
 
 void RiderRig::FindBike() {
@@ -70,6 +71,7 @@ void RiderRig::PoseTrunk(const Posture& posture) {
             onBike * Vec3(LeanToBar[static_cast<int>(_bike->HandleType)], stroke * std::min(posture.cadence, 1.0f) * 2,
                           -stroke * posture.sway - _bike->Steering() * 0.3f);
     }
+    back.x = std::min(back.x, DeepestLean);
     _facing = seat.rotation * FromEuler(posture.tumble);
 
     Bones[Hips]->SetWorldPose({seat.position, _facing * FromEuler(back * PelvisShare)});
@@ -97,19 +99,21 @@ void RiderRig::PoseLeg(float side, Vec4 free, float carve) {
     leg.end->SetRotation(Slerp(rest.rotation, leg.lower->Rotation() * AngleAxis(15, Right), free.w));
 }
 
-void RiderRig::PoseFace(const Posture& posture) {
-    const auto show = [&](Bone shown, Bone hidden, bool swapped) {
+void RiderRig::PoseFeatures(const Posture& posture) {
+    const auto show = [&](int shown, int hidden, bool swapped) {
         Bones[shown]->SetLocalScale(swapped ? HiddenScale : 1);
         Bones[hidden]->SetLocalScale(swapped ? 1 : HiddenScale);
     };
     show(OpenEyes, ShutEyes, posture.eyesShut > 0.5f || Wrap(_time, BlinkEvery) > BlinkEvery - BlinkSeconds);
     show(Smile, OpenMouth, posture.mouthOpen > 0.5f);
+    show(LeftArm + Fist, LeftArm + OpenHand, posture.leftHandOpen > 0.5f);
+    show(RightArm + Fist, RightArm + OpenHand, false);
 
     // The harder the pedalling, the more wind lifts and shakes what hangs behind.
     const float wind = Clamp01(posture.cadence / 1.5f + posture.carve);
     const float flutter = Lerp(std::sin(_time * 2.5f) * 4, std::sin(_time * 17) * 9, wind);
-    Bones[Tail]->SetLocalEuler(
-        {Lerp(_bike ? -12 : -52, 10, wind) + flutter * 0.6f, std::sin(_time * 7) * 12 * wind + flutter, 0});
+    Bones[Tail]->SetLocalEuler({Lerp(_bike ? Lerp(-12, -45, posture.thrown) : -52, 10, wind) + flutter * 0.6f,
+                                std::sin(_time * 7) * 12 * wind + flutter, 0});
 }
 
 Pose RiderRig::HandAtRest(float side, Vec3 shoulder) const {

@@ -29,7 +29,7 @@ private:
     void PoseTrunk(const Posture& posture);
     void PoseArm(float side, Vec4 free, float elbows);
     void PoseLeg(float side, Vec4 free, float carve);
-    void PoseFace(const Posture& posture);
+    void PoseFeatures(const Posture& posture);
     Pose HandAtRest(float side, Vec3 shoulder) const;
     Pose FootAtRest(float side) const;
     /// -1..1: how far the bike leans to the right.

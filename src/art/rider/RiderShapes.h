@@ -6,6 +6,9 @@
 
 namespace Tessaro::Art {
 
+/// Skin shines a little by itself, which keeps it warm where the shade would turn it grey.
+inline constexpr float SkinGlow = 0.35f;
+
 Figure BodyShape(const RiderDesign& design, Detail detail);
 Figure HeadShape(const RiderDesign& design, Detail detail);
 

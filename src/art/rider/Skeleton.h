@@ -19,16 +19,20 @@ enum Bone {
     ShutEyes,
     Smile,
     OpenMouth,
-    // Each limb takes four: see LimbBone.
+    // Each limb takes several: see LimbBone.
     RightArm,
-    LeftArm = RightArm + 4,
-    RightLeg = LeftArm + 4,
+    LeftArm = RightArm + 6,
+    RightLeg = LeftArm + 6,
     LeftLeg = RightLeg + 4,
     BoneCount = LeftLeg + 4
 };
 
-/// Added to a limb's first bone.
-enum LimbBone { Upper, Joint, Lower, End };
+/// Added to a limb's first bone. Only arms have the last two, of which one is shrunk away into the glove.
+enum LimbBone { Upper, Joint, Lower, End, Fist, OpenHand };
+
+constexpr int operator+(Bone first, LimbBone part) {
+    return static_cast<int>(first) + static_cast<int>(part);
+}
 
 inline constexpr Vec3 HipsAt{0, 0.9f, 0};
 inline constexpr Vec3 ChestAt{0, 1.08f, 0};
@@ -47,7 +51,7 @@ inline constexpr LimbSize Leg{{0.095f, 0.9f, 0}, 0.42f, 0.4f};
 inline constexpr float AnkleHeight = 0.08f;
 
 constexpr LimbSize Arm(float build) {
-    return {{0.178f * build, 1.335f, 0}, 0.27f, 0.26f};
+    return {{0.172f * build, 1.318f, 0}, 0.27f, 0.26f};
 }
 
 } // namespace Tessaro::Art::Skeleton
