@@ -47,28 +47,37 @@ void ModelManager::OnCreate() {
 
 /// Each group is written whole or not at all, so one that failed is found empty again at the next start.
 void ModelManager::SeedEmptyTables() {
-    Tables& tables = *_tables;
-    tables.database.Transact([&] {
-        if (!tables.themes.SelectAll().Wait().empty()) return;
-        tables.themes.InsertAll(BuiltInContent::Themes()).Wait();
-        MapDataDao->InsertAll(BuiltInContent::Maps()).Wait();
-    });
-    tables.database.Transact([&] {
-        const size_t challenges = tables.missions.SelectChallengeAll().Wait().size();
-        const size_t roads = tables.missions.SelectAllRoadMission().Wait().size();
-        CDebug::Log(Format("Results {0}, {1}", challenges, roads));
-        if (challenges > 0 || roads > 0) return;
-        CDebug::Log("InitMissionModel");
-        tables.missions.InsertRoadAll(BuiltInContent::RoadMissions()).Wait();
-        CDebug::Log("Insert RMission");
-        tables.missions.InsertChallengeAll(BuiltInContent::ChallengeMissions()).Wait();
-        CDebug::Log("Insert CMission");
-    });
-    tables.database.Transact([&] {
-        if (tables.helmets.Select().Wait().empty()) tables.helmets.Insert(BuiltInContent::Helmets()).Wait();
-        if (tables.achievements.SelectAll().Wait().empty())
-            tables.achievements.InsertAll(BuiltInContent::Achievements()).Wait();
-    });
+    for (const auto seed : {&ModelManager::InitThemeModel, &ModelManager::InitMissionDataModel,
+                            &ModelManager::InitHelmetModel, &ModelManager::InitAchievementDataModel})
+        _tables->database.Transact(std::bind_front(seed, this));
+}
+
+void ModelManager::InitThemeModel() {
+    if (!_tables->themes.SelectAll().Wait().empty()) return;
+    _tables->themes.InsertAll(BuiltInContent::Themes()).Wait();
+    MapDataDao->InsertAll(BuiltInContent::Maps()).Wait();
+}
+
+void ModelManager::InitMissionDataModel() {
+    const size_t challenges = _tables->missions.SelectChallengeAll().Wait().size();
+    const size_t roads = _tables->missions.SelectAllRoadMission().Wait().size();
+    CDebug::Log(Format("Results {0}, {1}", challenges, roads));
+    if (challenges > 0 || roads > 0) return;
+
+    CDebug::Log("InitMissionModel");
+    _tables->missions.InsertRoadAll(BuiltInContent::RoadMissions()).Wait();
+    CDebug::Log("Insert RMission");
+    _tables->missions.InsertChallengeAll(BuiltInContent::ChallengeMissions()).Wait();
+    CDebug::Log("Insert CMission");
+}
+
+void ModelManager::InitHelmetModel() {
+    if (_tables->helmets.Select().Wait().empty()) _tables->helmets.Insert(BuiltInContent::Helmets()).Wait();
+}
+
+void ModelManager::InitAchievementDataModel() {
+    if (_tables->achievements.SelectAll().Wait().empty())
+        _tables->achievements.InsertAll(BuiltInContent::Achievements()).Wait();
 }
 
 void ModelManager::LoadStoredModels() {

@@ -135,7 +135,7 @@ public:
     /// Takes a new or changed bike into `MyBikesModel` at once; the job stores it.
     Job<int> UpdateMyBike(const std::shared_ptr<MyBikeModel>& bike);
     /// Takes the bike out of `MyBikesModel` at once; the job deletes its row and tells whether there was one.
-    Job<bool> DeleteMyBike(const std::string& myBikeId);
+    Job<bool> DeleteMyBike(std::string myBikeId);
     Job<std::shared_ptr<MyBikeModel>> GetMyBike(const std::string& myBikeId);
     /// Logs an error and gives null for an id that the catalogue lacks.
     std::shared_ptr<BikeModel> GetBikeModel(std::string_view bikeId) const;
@@ -171,6 +171,12 @@ private:
     struct Tables;
 
     void SeedEmptyTables();
+    // Each writes its built-in content when it finds its tables empty.
+    void InitThemeModel();
+    void InitMissionDataModel();
+    void InitHelmetModel();
+    void InitAchievementDataModel();
+
     void LoadStoredModels();
     void InitProfile();
 

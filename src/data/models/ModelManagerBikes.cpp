@@ -37,14 +37,11 @@ Job<int> ModelManager::UpdateMyBike(const std::shared_ptr<MyBikeModel>& bike) {
     return _tables->myBikes.UpdateOrInsert(*bike);
 }
 
-Job<bool> ModelManager::DeleteMyBike(const std::string& myBikeId) {
+Job<bool> ModelManager::DeleteMyBike(std::string myBikeId) {
     auto& bikes = MyBikesModel->MyBikeModels;
     if (const auto bike = std::ranges::find(bikes, myBikeId, &MyBikeModel::MyBikeId); bike != bikes.end()) {
-        // `myBikeId` may be the bike's own field, so the bike must outlive its removal.
-        const std::shared_ptr<MyBikeModel> removed = *bike;
         bikes.RemoveAt(static_cast<int>(bike - bikes.begin()));
         MyBikesModel->Count.Set(MyBikesModel->Count.Value() - 1);
-        return _tables->myBikes.DeleteBike(removed->MyBikeId);
     }
     return _tables->myBikes.DeleteBike(myBikeId);
 }
