@@ -61,7 +61,7 @@ void Graphic::Rebuild() {
     if (_fillAmount < 1) CutToFill();
     if (_warp != CornerOffsets() && !_surface.area.IsEmpty()) _mesh.Warp(_surface.area, _warp);
     for (UiMesh::Run& run : _mesh.runs)
-        run.brush.additive = _additive;
+        run.brush.additive |= _additive;
 }
 
 void Graphic::CutToFill() {

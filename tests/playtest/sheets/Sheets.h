@@ -2,11 +2,17 @@
 
 #include <filesystem>
 
+namespace Platform {
+class Engine;
+}
+
 namespace Playtest {
 
 // Each writes its contact sheets into a folder, from a running game.
 
 /// Bikes, helmets, faces, and every rider in every pose.
 void WriteRiderSheets(const std::filesystem::path& folder);
+/// The effects of the race, the wheels and the interface, the reward boxes, the drone and the upgrade stage.
+void WriteEffectSheets(Platform::Engine& engine, const std::filesystem::path& folder);
 
 } // namespace Playtest

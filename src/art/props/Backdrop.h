@@ -1,0 +1,13 @@
+#pragma once
+
+#include "art/mesh/Shape.h"
+
+namespace Tessaro::Art {
+
+/// A disc in the xy plane, facing -z, whose colour runs through `stops` at equal steps from its middle to its rim.
+Shape Halo(float radius, const std::vector<Color>& stops);
+
+/// Wedges around the origin in the xy plane, facing -z, which fade out toward `radius`.
+Shape Sunburst(float radius, int wedges, Color color);
+
+} // namespace Tessaro::Art

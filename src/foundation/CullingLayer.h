@@ -1,0 +1,11 @@
+#pragma once
+
+/// The node layers by which cameras choose what to draw.
+namespace Tessaro::CullingLayer {
+
+/// The opening of a reward box.
+inline constexpr int Gacha = 8;
+/// The drone of the main screen, which is drawn into a texture.
+inline constexpr int Drone = 9;
+
+} // namespace Tessaro::CullingLayer
