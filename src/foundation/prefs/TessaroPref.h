@@ -30,7 +30,7 @@ public:
 
     // The account.
 
-    /// Whether a sign-in is stored. A stored Facebook sign-in has its access token refreshed on the way.
+    /// Whether a sign-in is stored.
     static bool IsLogin();
     /// Signing in with a provider ends the guest sign-in.
     static void SetLogin(LoginType type, bool value);
