@@ -17,7 +17,7 @@ using namespace BikeGeometry;
 enum Bone { ChassisBone, SteeredBone, FrontWheelBone, RearWheelBone, CrankBone, RightPedalBone, LeftPedalBone };
 
 constexpr Vec3 PedalFromAxle{PedalReach, CrankLength, 0};
-constexpr Vec2 ShadowSize{0.8f, 2.1f};
+constexpr Vec2 ShadowSize{0.75f, 1.85f};
 
 Figure BikeFigure(const BikeDesign& design, Detail detail) {
     Figure fixed = FrameShape(design, detail);

@@ -111,7 +111,7 @@ Shape Marks(const RiderDesign& design) {
         Ellipsoid({0.015f, 0.014f, 0.022f}, 8, 5).Move(OnFace({0, -0.048f})).Paint(Lerp(design.skin, Blush, 0.25f));
 
     if (design.look == Look::Spiky) {
-        const Shape plaster = Quad(Vec2(0.044f, 0.018f)).Rotate(Vec3(0, 180, 25)).Move({0.09f, -0.078f, 0});
+        const Shape plaster = Stroke({{0.078f, -0.084f}, {0.097f, -0.073f}, {0.116f, -0.06f}}, 0.02f);
         marks += Drawn(plaster, 3, Palette::Paper);
     } else if (design.look == Look::Scholar) {
         std::vector<Vec3> rim;

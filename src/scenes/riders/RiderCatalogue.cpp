@@ -64,8 +64,8 @@ Template PosingRider(const std::string& id, const std::string& pose) {
 }
 
 Sprite PaintBike(const Json& values) {
-    return PortraitSprite(BikeTemplate(values["id"]), {.width = 561, .height = 411, .yaw = -104, .pitch = 5},
-                          PictureDensity);
+    return PortraitSprite(BikeTemplate(values["id"]),
+                          {.width = 561, .height = 411, .yaw = -104, .pitch = 5, .margin = 0.08f}, PictureDensity);
 }
 
 Sprite PaintHelmet(const Json& values) {

@@ -16,6 +16,7 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"script", "FILE [--signed-up]", RunScript},
+    {"sheet", "DIR [--only SUBJECT]", RunSheet},
     {"tour", "DIR [--only CHAPTER]", RunTour},
 };
 
