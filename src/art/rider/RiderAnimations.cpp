@@ -86,13 +86,13 @@ Clip Wobble() {
     return PostureClip({{0, {}},
                         {0.12f,
                          {.bikeTurn = {0, 8, 14},
-                          .back = {0, 0, -16},
+                          .back = {7, 0, -14},
                           .elbows = 1,
                           .rightFoot = Free(0.5f, -0.55f, 0.1f),
                           .mouthOpen = 1}},
                         {0.3f,
                          {.bikeTurn = {0, -6, -11},
-                          .back = {0, 0, 13},
+                          .back = {7, 0, 12},
                           .elbows = 1,
                           .leftFoot = Free(0.45f, -0.6f, 0.1f),
                           .mouthOpen = 1}},
@@ -117,7 +117,7 @@ Clip Spent() {
 /// The bike on its side, and the rider sitting in the road beside it at `place`.
 Posture Grounded(Vec2 place, float turns) {
     return {.bikeTurn = {0, -18, 78},
-            .bikeShift = {0.1f, 0.05f, 0},
+            .bikeShift = {-0.12f, 0.05f, 0},
             .thrown = 1,
             .hips = {place.x, -0.87f, place.y},
             .tumble = {360 * turns, 0, 0},
@@ -146,9 +146,9 @@ Posture Flung(Vec3 hips, float pitch, float bikeRoll) {
 }
 
 Clip Topple() {
-    const Posture sitting = Grounded({0.6f, 0.1f}, 0);
+    const Posture sitting = Grounded({0.36f, 0.1f}, 0);
     return PostureClip({{0, {}},
-                        {0.35f, Flung({0.35f, 0.16f, 0}, -15, 30)},
+                        {0.35f, Flung({0.22f, 0.2f, 0}, -15, 30)},
                         {0.7f, sitting},
                         {0.85f, With(sitting, [](Posture& p) { p.hips.y += 0.07f; })},
                         {1, sitting},
