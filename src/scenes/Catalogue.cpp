@@ -2,6 +2,7 @@
 
 #include "scenes/common/LoaderScene.h"
 #include "scenes/common/MessagePopups.h"
+#include "scenes/menu/MenuScene.h"
 #include "scenes/race/RideRig.h"
 #include "scenes/riders/RiderCatalogue.h"
 
@@ -10,6 +11,7 @@ namespace Tessaro::Scenes {
 void RegisterCatalogue() {
     RegisterLoaderScene();
     RegisterMessagePopups();
+    RegisterMenuScene();
     RegisterRiders();
     RegisterBikeTuning();
 }

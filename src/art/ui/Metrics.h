@@ -19,8 +19,10 @@ inline constexpr float TextSlant = 0.18f;
 /// The sort orders of canvases.
 namespace Order {
 inline constexpr int Screens = 0;
+inline constexpr int Goods = 50;
 inline constexpr int Popups = 100;
 inline constexpr int Tutorial = 200;
+inline constexpr int RewardBox = 250;
 inline constexpr int Messages = 300;
 inline constexpr int Spinner = 400;
 } // namespace Order

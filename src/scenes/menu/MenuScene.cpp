@@ -1,0 +1,88 @@
+#include "scenes/menu/MenuScene.h"
+
+#include "art/ui/Kit.h"
+#include "foundation/scenes/SceneName.h"
+#include "lobby/MainSceneManager.h"
+#include "lobby/UIController.h"
+#include "lobby/main/CharacterBikeManager.h"
+#include "platform/core/SceneLoader.h"
+#include "scenes/menu/Widgets.h"
+
+namespace Tessaro::Scenes {
+namespace {
+
+using namespace Art::Kit;
+
+/// A screen or pop-up. It is hidden, so its creation step waits until it is first shown.
+Node& AddHidden(Node& canvas, std::string name, const Builder& build = {}) {
+    Node& node = canvas.AddChild(std::move(name));
+    if (build) build(node);
+    node.SetActive(false);
+    return node;
+}
+
+void AddMainScreen(Node& screens, UIController& ui) {
+    ui.mainUIObject = AddHidden(screens, "MainScreen");
+    ui.mainStartEffects = ui.mainUIObject;
+}
+
+void AddStageScreen(Node& screens, UIController& ui) {
+    ui.stageUIObject = AddHidden(screens, "StageScreen");
+}
+
+void AddBikeScreens(Node& screens, UIController& ui) {
+    ui.myBikeUIObject = AddHidden(screens, "GarageScreen");
+    ui.bikeShopUIObject = AddHidden(screens, "BikeShopScreen");
+}
+
+void AddPlayerScreens(Node& screens, UIController& ui) {
+    ui.profileUIObject = AddHidden(screens, "ProfileScreen");
+    ui.settingUIObject = AddHidden(screens, "SettingsScreen");
+    ui.storeUIObject = AddHidden(screens, "StoreScreen");
+}
+
+void AddBikePopups(Node& popups, UIController& ui) {
+    ui.disassembleUiObject = AddHidden(popups, "BreakUpPopup");
+    ui.inventoryPopUpObject = AddHidden(popups, "GarageFullPopup");
+    ui.enhancePopUpObject = AddHidden(popups, "EnhancePopup");
+    ui.refreshBikeShopPopUpObject = AddHidden(popups, "RenewOfferPopup");
+    ui.addInventoryPopUpObject = AddHidden(popups, "AddSlotPopup");
+}
+
+void AddRewardPopups(Node& popups, UIController& ui) {
+    ui.mailPopUpObject = AddHidden(popups, "MailPopup");
+}
+
+void AddAccountPopups(Node& popups, UIController& ui) {
+    ui.accountSyncPopUp = AddHidden(popups, "AccountSyncPopup");
+}
+
+void BuildMenuScene(Node& root) {
+    root.AddChild("MainSceneManager").Add<MainSceneManager>();
+    auto& ui = root.AddChild("UIController").Add<UIController>();
+    ui._characterBikeManager = root.AddChild("Showroom").Add<CharacterBikeManager>();
+    ui.cutSceneObject = root.AddChild("CutScene");
+
+    Node& screens = CanvasOf(Order::Screens, {}).Named("Screens").AddTo(root);
+    AddMainScreen(screens, ui);
+    AddStageScreen(screens, ui);
+    AddBikeScreens(screens, ui);
+    AddPlayerScreens(screens, ui);
+
+    Node& goods = CanvasOf(Order::Goods, {}).Named("Goods").AddTo(root);
+    ui.gooldsUIObject = AddHidden(goods, "GoodsBar", BuildGoodsBar);
+
+    Node& popups = CanvasOf(Order::Popups, {}).Named("Popups").AddTo(root);
+    AddBikePopups(popups, ui);
+    AddRewardPopups(popups, ui);
+    AddAccountPopups(popups, ui);
+}
+
+} // namespace
+
+void RegisterMenuScene() {
+    RegisterLobbyWidgets();
+    Use<SceneLoader>().Register(static_cast<int>(SceneName::Menu), {"Menu", BuildMenuScene});
+}
+
+} // namespace Tessaro::Scenes

@@ -1,0 +1,18 @@
+// The pieces that several of the lobby's screens share.
+#pragma once
+
+#include "art/ui/View.h"
+
+namespace Tessaro::Scenes {
+
+/// The goods bar lies over the top right corner of the screens that show it, level with their header.
+inline constexpr float GoodsBarWidth = 372;
+
+/// The goods bar, with its GoodsPresenter.
+void BuildGoodsBar(Node& root);
+/// A row of page dots; bind its BikeShopIndicators.
+Art::Kit::View PageDots();
+
+void RegisterLobbyWidgets();
+
+} // namespace Tessaro::Scenes
