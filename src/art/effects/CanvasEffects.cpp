@@ -29,7 +29,7 @@ void AddCardGlow(Node& node, Vec2 cardSize, Color color) {
                         .fadeIn = 0.3f,
                         .fadeOut = 0.6f},
                        Rays(color.WithAlpha(0.55f), reach * 1.7f),
-                       Twinkles({color, Palette::Paper}, 16, Vec3(cardSize * 0.68f, 0), 48)});
+                       Twinkles({color, Palette::Paper}, 26, Vec3(cardSize * 0.75f, 0), 64)});
 }
 
 void AddGlints(Node& node, Vec2 area) {
@@ -40,7 +40,7 @@ void AddGaugeFlames(Node& node, float radius, Color color) {
     AddToCanvas(node, {{.sprite = SpriteOf(Mote::Flame),
                         .colors = {color, Lerp(color, Palette::White, 0.6f)},
                         .facing = ParticleFacing::Flight,
-                        .rate = 70,
+                        .rate = 130,
                         .loop = true,
                         .lifetime = {0.3f, 0.5f},
                         .radius = radius,

@@ -10,6 +10,7 @@ namespace Tessaro::Art {
 namespace {
 
 constexpr float ScoreSeconds = 1.1f;
+constexpr float CameraClearance = 5;
 
 Node& ChildAt(Node& root, const char* name, Vec3 position) {
     Node& child = root.AddChild(name);
@@ -17,10 +18,17 @@ Node& ChildAt(Node& root, const char* name, Vec3 position) {
     return child;
 }
 
+/// For what stays on the road while the camera races on through it.
+void AddRoadside(Node& node, std::vector<ParticleSettings> emitters) {
+    for (ParticleSettings& settings : emitters)
+        settings.cameraClearance = CameraClearance;
+    AddEmitters(node, std::move(emitters));
+}
+
 /// A comic-strip bang: a jagged star with a paler heart, and sparks.
 void AddBang(Node& node, Color color, float size) {
-    AddEmitters(node, {ShockRing(Palette::White, size * 1.5f, 0.3f), Sparks(Fire, 26, size * 1.7f),
-                       Flash(Mote::Bang, color, size * 0.75f), Flash(Mote::Sparkle, Palette::White, size * 0.6f)});
+    AddRoadside(node, {ShockRing(Palette::White, size * 1.2f, 0.25f), Sparks(Fire, 26, size * 1.7f),
+                       Flash(Mote::Bang, color, size * 0.62f), Flash(Mote::Sparkle, Palette::White, size * 0.45f)});
 }
 
 /// The strokes of a character in a box 0.6 wide and 1 high.
@@ -73,19 +81,19 @@ void BuildWallHit(Node& root) {
     Node& contact = ChildAt(root, "Contact", {0, 0.2f, 0.25f});
     ParticleSettings chips = Debris(Mote::Chip, {Palette::Steel, Palette::Slate, Palette::Paper}, 10, 1.1f);
     chips.direction = {0, 1, 0.7f};
-    AddEmitters(contact, {Dust(Palette::Paper.WithAlpha(0.85f), 7, 1.1f), chips});
+    AddRoadside(contact, {Dust(Palette::Paper.WithAlpha(0.85f), 7, 1.1f), chips});
     AddBang(contact, Palette::Orange, 0.9f);
 }
 
 void BuildObstacleHit(Node& root) {
     Node& contact = ChildAt(root, "Contact", {0, 0.3f, 0});
-    AddEmitters(contact, {Debris(Mote::Chip, {Palette::Orange, Palette::Paper, Palette::Gold}, 8, 1.1f)});
+    AddRoadside(contact, {Debris(Mote::Chip, {Palette::Orange, Palette::Paper, Palette::Gold}, 8, 1.1f)});
     AddBang(contact, Palette::Gold, 1);
 }
 
 void BuildRivalHit(Node& root) {
     Node& chest = ChildAt(root, "Contact", {0, 0.6f, 0});
-    AddEmitters(chest, {Dust(Palette::White.WithAlpha(0.8f), 5, 1),
+    AddRoadside(chest, {Dust(Palette::White.WithAlpha(0.8f), 5, 1),
                         Debris(Mote::Star, {Palette::Gold, Palette::Paper}, 7, 1.4f)});
     AddBang(chest, Palette::Hot, 1.1f);
 }
@@ -125,7 +133,7 @@ void BuildGoldSparkle(Node& root) {
     ParticleSettings glints = Debris(Mote::Sparkle, Gilt, 8, 0.9f);
     glints.width = {0.25f, 0.45f};
     glints.spread = 110;
-    AddEmitters(root, {Flash(Mote::Glow, Palette::Gold, 0.7f), ShockRing(Palette::Gold, 0.7f, 0.3f), glints});
+    AddRoadside(root, {Flash(Mote::Glow, Palette::Gold, 0.7f), ShockRing(Palette::Gold, 0.7f, 0.3f), glints});
 }
 
 void BuildHeal(Node& root) {

@@ -13,6 +13,8 @@ namespace {
 
 /// The smoke's own sizes run from 1 to 2.5; this makes metres of them.
 constexpr float SmokeScale = 0.27f;
+/// About how far the race camera looks down.
+constexpr float CameraPitch = 8;
 constexpr Vec3 RearHub{0, 0.36f, -0.55f};
 constexpr Vec3 UnderSaddle{0, 0.78f, -0.36f};
 
@@ -34,14 +36,14 @@ Shape WindBlade(float halfAngle, Color color) {
     std::vector<std::vector<Vec3>> ribs;
     for (int step = 0; step <= Steps; ++step) {
         const float t = static_cast<float>(step) / Steps;
-        const Vec3 point(0, 0.95f * std::sqrt(t), 1.7f - 2.9f * t);
+        const Vec3 point(0, 1.15f * std::sqrt(t), 1.7f - 2.9f * t);
         const float half = halfAngle * std::sin(Pi * t);
         ribs.push_back({AngleAxis(50 * t - half, Forward) * point, AngleAxis(50 * t + half, Forward) * point});
     }
     Shape blade;
     for (int step = 0; step < Steps; ++step)
         blade += Quad(ribs[step][0], ribs[step][1], ribs[step + 1][1], ribs[step + 1][0]);
-    return blade.PaintVertices([&](Vec3 at) { return color.WithAlpha(color.a * InverseLerp(-1.3f, 0.6f, at.z)); });
+    return blade.PaintVertices([&](Vec3 at) { return color.WithAlpha(color.a * InverseLerp(-1.3f, 0.2f, at.z)); });
 }
 
 } // namespace
@@ -52,6 +54,7 @@ void BuildDriftSmoke(Node& root) {
     auto& smoke = cloud.Add<ParticleSystem>(
         ParticleSettings{.sprite = SpriteOf(Mote::Puff),
                          .colors = {Palette::White.WithAlpha(0.85f), Palette::Paper.WithAlpha(0.7f)},
+                         .cameraClearance = 3.5f,
                          .rate = 42,
                          .loop = true,
                          .lifetime = {0.35f, 0.55f},
@@ -67,11 +70,12 @@ void BuildDriftSmoke(Node& root) {
                                                              .additive = 0.3f,
                                                              .colors = Fire,
                                                              .facing = ParticleFacing::Flight,
-                                                             .rate = 45,
+                                                             .onTop = true,
+                                                             .rate = 70,
                                                              .loop = true,
                                                              .lifetime = {0.15f, 0.3f},
-                                                             .direction = {0, 0.55f, -1},
-                                                             .spread = 50,
+                                                             .direction = {0, 0.7f, -1},
+                                                             .spread = 60,
                                                              .speed = {3, 6},
                                                              .gravity = {0, -9, 0},
                                                              .width = {0.03f, 0.05f},
@@ -112,8 +116,11 @@ void BuildRearLightTrail(Node& root) {
 }
 
 void BuildBoosterFlame(Node& root) {
-    static const MeshPtr jet = (Jet(0.17f, 1.7f, Palette::Cool.WithAlpha(0.75f), Color::Hex(0x3D7BFF, 0.15f)) +
-                                Jet(0.09f, 1, Palette::White, Palette::White.WithAlpha(0.5f)))
+    static const MeshPtr jet = (Jet(0.15f, 1.5f, Palette::Cool.WithAlpha(0.75f), Color::Hex(0x3D7BFF, 0.3f)) +
+                                Jet(0.08f, 0.9f, Palette::White, Palette::White.WithAlpha(0.6f)))
+                                   .Rotate(Vec3(4, -9, 0))
+                                   .Move({0.17f, 0, 0})
+                                   .MirrorX()
                                    .ToMesh();
     Node& nozzle = root.AddChild("Nozzle");
     nozzle.SetLocalPosition(RearHub);
@@ -137,9 +144,9 @@ void BuildBoosterFlame(Node& root) {
                           .rate = 60,
                           .loop = true,
                           .lifetime = {0.16f, 0.26f},
-                          .radius = 0.08f,
+                          .radius = 0.17f,
                           .direction = -Forward,
-                          .spread = 16,
+                          .spread = 22,
                           .speed = {6, 9},
                           .width = {0.14f, 0.24f},
                           .height = Range{0.5f, 0.8f},
@@ -148,6 +155,7 @@ void BuildBoosterFlame(Node& root) {
                           .additive = 0.6f,
                           .colors = {Palette::Cool},
                           .facing = ParticleFacing::Plane,
+                          .onTop = true,
                           .rate = 7,
                           .loop = true,
                           .lifetime = 0.3f,
@@ -160,10 +168,10 @@ void BuildBoosterFlame(Node& root) {
 }
 
 void BuildWindCone(Node& root) {
-    static const MeshPtr wide = WindBlade(7, Palette::Cool.WithAlpha(0.5f)).Around(Forward, 3).ToMesh();
-    static const MeshPtr thin = WindBlade(2.5f, Palette::White.WithAlpha(0.75f)).Around(Forward, 5).ToMesh();
+    static const MeshPtr wide = WindBlade(9, Palette::Cool.WithAlpha(0.7f)).Around(Forward, 3).ToMesh();
+    static const MeshPtr thin = WindBlade(3, Palette::White).Around(Forward, 5).ToMesh();
     Node& cone = root.AddChild("Cone");
-    cone.SetLocalPosition({0, 0.95f, 0});
+    cone.SetLocalPosition({0, 1.1f, 0});
     cone.SetLocalScale({0.85f, 1, 1});
     cone.AddChild("Wide").Add<MeshRenderer>(wide, Material::Glow());
     cone.AddChild("Thin").Add<MeshRenderer>(thin, Material::Translucent());
@@ -194,7 +202,8 @@ void BuildWindCone(Node& root) {
 void BuildSpeedLines(Node& root) {
     // An upright oval of lines that fly at the lens, and so out of the picture's edges.
     Node& oval = root.AddChild("Lines");
-    oval.SetLocalPosition({0, 0, 4});
+    const Quat towardHorizon = FromEuler({-CameraPitch, 0, 0});
+    oval.SetLocalPose({towardHorizon * Forward * 4.0f, towardHorizon});
     oval.SetLocalScale({0.6f, 1, 1});
     AddEmitters(
         oval, {{.sprite = SpriteOf(Mote::Streak),
@@ -202,15 +211,15 @@ void BuildSpeedLines(Node& root) {
                 .colors = {Palette::White.WithAlpha(0.8f), Palette::White.WithAlpha(0.55f), Color::Hex(0x9BEBFF, 0.7f)},
                 .facing = ParticleFacing::Flight,
                 .onTop = true,
-                .rate = 170,
+                .rate = 260,
                 .loop = true,
                 .lifetime = {0.16f, 0.22f},
-                .radius = {1.25f, 1.9f},
+                .radius = {1.3f, 2.2f},
                 .direction = -Forward,
                 .speed = {9, 12},
-                .width = {0.012f, 0.032f},
-                .height = Range{1, 1.9f},
-                .fadeIn = 0.4f,
+                .width = {0.025f, 0.07f},
+                .height = Range{1.2f, 2.2f},
+                .fadeIn = 0.25f,
                 .fadeOut = 0.1f}});
 }
 

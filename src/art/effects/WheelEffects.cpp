@@ -31,10 +31,10 @@ ParticleSettings OnWheel(Mote mote, const Tier& tier, float rate, Range lifetime
 
 /// Comets that chase each other around the tyre.
 ParticleSettings Comets(const Tier& tier, int rank) {
-    ParticleSettings comets = OnWheel(Mote::Arc, tier, 2.5f + static_cast<float>(rank), 0.7f);
+    ParticleSettings comets = OnWheel(Mote::Arc, tier, 4.5f + static_cast<float>(rank), 0.7f);
     comets.facing = ParticleFacing::Plane;
     comets.box = {0.04f, 0, 0};
-    comets.width = {TyreSquare * 0.9f, TyreSquare * 1.12f};
+    comets.width = {TyreSquare * 1.06f, TyreSquare * 1.18f};
     comets.angle = {0, 360};
     comets.spin = {480, 640};
     comets.fadeIn = 0.25f;
@@ -42,12 +42,13 @@ ParticleSettings Comets(const Tier& tier, int rank) {
 }
 
 ParticleSettings Spray(const Tier& tier, int rank) {
-    ParticleSettings spray = OnWheel(tier.spray, tier, 12 + 5 * static_cast<float>(rank), {0.35f, 0.6f});
+    ParticleSettings spray = OnWheel(tier.spray, tier, 20 + 6 * static_cast<float>(rank), {0.35f, 0.6f});
     spray.box = {0.05f, 0, 0};
-    spray.radius = WheelRadius;
+    spray.radius = WheelRadius * 1.1f;
     spray.outward = {0.05f, 0.35f};
     spray.gravity = {0, 1, -1.2f};
-    spray.width = {0.07f, 0.12f + 0.015f * static_cast<float>(rank)};
+    const float size = 0.06f + 0.03f * static_cast<float>(rank);
+    spray.width = {size * 0.6f, size};
     spray.growth = Popping;
     spray.angle = {-25, 25};
     spray.fadeOut = 0;
@@ -58,7 +59,8 @@ ParticleSettings Pulse(const Tier& tier) {
     ParticleSettings pulse = OnWheel(Mote::Ring, tier, 2.2f, 0.9f);
     pulse.facing = ParticleFacing::Plane;
     pulse.width = TyreSquare;
-    pulse.growth = {{0, 0.8f}, {1, 1.25f}};
+    pulse.growth = {{0, 0.95f}, {1, 1.35f}};
+    pulse.additive = 0.8f;
     pulse.fadeIn = 0.2f;
     pulse.fadeOut = 0.7f;
     return pulse;

@@ -97,11 +97,12 @@ Camera& AddCamera(Node& stage, float depth) {
     return camera;
 }
 
-/// Hangs behind the box, square to the camera.
-Node& AddWall(Node& parent, const char* name, float distance, const Shape& shape, const Material& material) {
+/// Hangs `distance` behind a point above the box, square to the camera.
+Node& AddWall(Node& parent, const char* name, float height, float distance, const Shape& shape,
+              const Material& material) {
     Node& wall = parent.AddChild(name);
     const Quat facing = FromEuler({ViewPitch, 0, 0});
-    wall.SetLocalPose({Up * 1.5f + facing * Forward * distance, facing});
+    wall.SetLocalPose({Up * height + facing * Forward * distance, facing});
     Node& face = wall.AddChild("Face");
     face.Add<MeshRenderer>(shape.ToMesh(), material);
     return face;
@@ -114,9 +115,10 @@ void Spin(Node& node, float secondsPerTurn) {
 }
 
 void AddScenery(Node& stage) {
-    AddWall(stage, "Glow", 5, Halo(7.5f, {Color::Hex(0x5C4BB0), Color::Hex(0x383878), Palette::Panel, Palette::Ink}),
+    AddWall(stage, "Glow", 0.3f, 5,
+            Halo(7.5f, {Color::Hex(0x5C4BB0), Color::Hex(0x383878), Palette::Panel, Palette::Ink}),
             {.shading = Shading::Unlit, .order = 1});
-    Spin(AddWall(stage, "Beams", 4.5f, Sunburst(8, 12, Palette::Violet.WithAlpha(0.22f)), Material::Glow()), 50);
+    Spin(AddWall(stage, "Beams", 0.3f, 4.5f, Sunburst(8, 12, Palette::Violet.WithAlpha(0.22f)), Material::Glow()), 50);
     const Color shade = Palette::Ink.WithAlpha(0.75f);
     stage.AddChild("Shadow").Add<MeshRenderer>(
         Halo(1.3f, {shade, shade, shade, shade.WithAlpha(0)}).Rotate(Vec3(90, 0, 0)).ToMesh(),
@@ -135,7 +137,7 @@ Node& AddBurst(Node& stage) {
     burst.SetActive(false);
     burst.SetLocalPosition({0, 1, -0.9f});
     AddEmitters(burst,
-                {Flash(Mote::Glow, Palette::Paper, 3, 0.4f), ShockRing(Palette::Gold, 2.4f, 0.5f),
+                {Flash(Mote::Glow, Palette::Paper, 2.4f, 0.3f), ShockRing(Palette::Gold, 2.4f, 0.5f),
                  Sparks(Gilt, 40, 2.4f), Debris(Mote::Star, Gilt, 10, 1.7f), Confetti(80, 2.6f)},
                 TimeBase::Real);
     return burst;
@@ -144,7 +146,11 @@ Node& AddBurst(Node& stage) {
 Node& AddAfterglow(Node& stage) {
     Node& afterglow = stage.AddChild("Afterglow");
     afterglow.SetActive(false);
-    Spin(AddWall(afterglow, "Beams", 2.5f, Sunburst(5.5f, 9, Palette::Gold.WithAlpha(0.6f)), Material::Glow()), 22);
+    const Colors dawn{Color::Hex(0xFFE9A0), Palette::Orange,      Color::Hex(0xC9477E),
+                      Color::Hex(0x5C3A96), Color::Hex(0x30306A), Palette::Panel,
+                      Palette::Ink,         Palette::Ink,         Palette::Ink};
+    AddWall(afterglow, "Glow", 2.7f, 3.5f, Halo(9.5f, dawn), {.shading = Shading::Unlit, .order = 1});
+    Spin(AddWall(afterglow, "Beams", 2.6f, 3, Sunburst(6, 12, Palette::Gold.WithAlpha(0.3f)), Material::Glow()), 22);
     Node& glints = afterglow.AddChild("Glints");
     glints.SetLocalPosition(PrizePlace);
     AddEmitters(glints, {Twinkles(Gilt, 14, {1.3f, 1.2f, 0.6f}, 0.36f)}, TimeBase::Real);

@@ -28,7 +28,7 @@ Material MaterialOf(const Dress& dress) {
     Bitmap colors(Bands, RoleCount);
     for (int band = 0; band < Bands; ++band) {
         const Color body = dress.body[band % dress.body.size()];
-        for (int role = 0; const Color color : {body, dress.lid, dress.ribbon, dress.badge, Color::Hex(0xFFF2B0)})
+        for (int role = 0; const Color color : {body, dress.lid, dress.ribbon, dress.badge, Color::Hex(0xFFD84F)})
             colors.Set(band, role++, color);
     }
     return {.texture = Texture::Create(std::move(colors)), .rim = 0.6f, .outline = 4.5f, .gloss = dress.gloss};
@@ -42,6 +42,7 @@ Shape As(Role role, Shape shape, int band = 0) {
 
 Shape BodyShape() {
     constexpr float Band = BodyHeight / Bands;
+    constexpr float Hollow = 0.42f;
     Shape body;
     for (int band = 0; band < Bands; ++band) {
         const float low = Band * static_cast<float>(band);
@@ -51,10 +52,14 @@ Shape BodyShape() {
                    band);
     }
     body += As(Body, Quad(Vec2(1)).Rotate(Vec3(-90, 0, 0)));
-    body += As(Inside, Quad(Vec2(1)).Rotate(Vec3(90, 0, 0)).Move({0, BodyHeight, 0}).Glow());
-    body += As(Ribbon, Box({0.24f, BodyHeight, 0.03f}).Move({0, BodyHeight / 2, -0.505f}).Around(Up, 4));
+    body += As(Lid, Quad({-0.5f, BodyHeight, -0.5f}, {-Hollow, BodyHeight, -Hollow}, {Hollow, BodyHeight, -Hollow},
+                         {0.5f, BodyHeight, -0.5f})
+                        .Around(Up, 4));
+    body +=
+        As(Inside, Box({Hollow * 2, 1, Hollow * 2}).Move({0, 0.55f, 0}).Trim(Up, BodyHeight).InsideOut().Glow(0.4f));
+    body += As(Ribbon, Quad({0.25f, BodyHeight}).Move({0, BodyHeight / 2, -0.505f}).Around(Up, 4));
     body += As(Lid, BevelledBox(Vec3(0.2f), 0.03f).Move({0.43f, 0.08f, 0.43f}).Around(Up, 4));
-    body += As(Badge, Extrude(StarOutline(0.24f, 0.125f, 5), 0.07f, 0.02f).Move({0, 0.34f, -0.54f}).Around(Up, 4));
+    body += As(Badge, Extrude(StarOutline(0.24f, 0.125f, 5), 0.07f, 0.02f).Move({0, 0.34f, -0.56f}).Around(Up, 4));
     return body.Bind(BodyBone);
 }
 

@@ -184,6 +184,7 @@ Node& AddBuildUp(Node& root) {
                         {.sprite = SpriteOf(Mote::Glow),
                          .additive = 1,
                          .colors = {Palette::Paper},
+                         .onTop = true,
                          .burst = 1,
                          .delay = 2.5f,
                          .lifetime = 1.3f,
@@ -222,7 +223,7 @@ Node& AddTriumph(Node& root) {
 
     Node& beams = effect.AddChild("Beams");
     beams.SetLocalPosition({0, 0, 1.5f});
-    beams.Add<MeshRenderer>(Sunburst(3.6f, 10, Palette::Gold.WithAlpha(0.7f)).ToMesh(), Material::Glow());
+    beams.Add<MeshRenderer>(Sunburst(3.6f, 10, Palette::Gold.WithAlpha(0.95f)).ToMesh(), Material::Translucent());
     beams.Add<Animator>(Clip(24).Loop().Linear().Rotation("", {{0, Vec3(0)}, {24, {0, 0, -360}}}));
     return effect;
 }
@@ -231,7 +232,7 @@ Node& AddTriumph(Node& root) {
 
 UpgradeStageParts BuildUpgradeStage(Node& root, float cameraDepth) {
     AddScenery(root);
-    VirtualCamera& near = AddView(root, "CameraNear", {1.5f, 0.95f, -3.9f}, 0.45f, 2.6f);
+    VirtualCamera& near = AddView(root, "CameraNear", {1.5f, 0.95f, -4.1f}, 0.4f, 2.6f);
     near.GetNode().SetActive(false);
     return {.camera = AddCamera(root, cameraDepth),
             .cameraFar = AddView(root, "CameraFar", {0, 1.35f, -5}, 0.2f, 0),

@@ -28,6 +28,8 @@ struct ParticleSettings {
     ParticleFacing facing = ParticleFacing::Camera;
     /// Shows through whatever stands in front.
     bool onTop = false;
+    /// They fade out from this distance to half of it, so that a camera that flies through them is not blinded.
+    float cameraClearance = 0;
 
     // When they are born: `burst` at the start of each run of `duration` seconds, and `rate` a second during it.
     int burst = 0;

@@ -36,7 +36,7 @@ int ParticleSystem::AliveCount() const {
 
 void ParticleSystem::OnActivate() {
     Drawable::OnActivate();
-    _scatter = Scatter(static_cast<std::uint32_t>(std::hash<std::string>()(GetNode().Name()) + Use<Clock>().Frame()));
+    _scatter = Scatter(Id().index * 1000 + static_cast<std::uint32_t>(Use<Clock>().Frame()));
     Restart();
 }
 
@@ -143,6 +143,11 @@ void ParticleSystem::Submit(DrawList& list) {
         const Vec2 size = moment->size * scale;
         if (!list.Sees({center - std::max(size.x, size.y), center + std::max(size.x, size.y)})) continue;
 
+        Color color = moment->color;
+        if (const float clearance = settings.cameraClearance; clearance > 0)
+            color.a *= InverseLerp(clearance / 2, clearance, glm::distance(center, eye.position));
+        if (color.a <= 0) continue;
+
         Vec3 right = plane * Right;
         Vec3 up = plane * Up;
         if (settings.facing == ParticleFacing::Flight) {
@@ -153,7 +158,7 @@ void ParticleSystem::Submit(DrawList& list) {
         DrawList::Quad quad;
         for (std::size_t i = 0; i < quad.size(); ++i)
             quad[i] = {center + across * (Corners[i].x - 0.5f) + along * (Corners[i].y - 0.5f),
-                       UvOf(settings.sprite, Corners[i]), moment->color};
+                       UvOf(settings.sprite, Corners[i]), color};
         list.AddQuad(quad);
     }
 }

@@ -13,6 +13,7 @@ void RunSheet(Invocation& call, Json& report) {
     const std::pair<std::string, std::function<void(const std::filesystem::path&)>> subjects[] = {
         {"riders", WriteRiderSheets},
         {"sprites", WriteSpriteSheets},
+        {"effects", [&](const std::filesystem::path& into) { WriteEffectSheets(session.GetEngine(), into); }},
     };
     for (const auto& [name, write] : subjects) {
         if (!only.empty() && only != name) continue;

@@ -47,6 +47,7 @@ public:
 
     // Time.
 
+    Engine& GetEngine() { return _game->GetEngine(); }
     void Frame(Drawing drawing = Drawing::Off);
     void Wait(double seconds);
     /// False when the condition still fails after `limitSeconds`.

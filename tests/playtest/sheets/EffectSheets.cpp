@@ -13,6 +13,7 @@
 #include "foundation/CullingLayer.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Pool.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiShape.h"
+#include "race/bike/BikeConstants.h"
 #include "scenes/riders/RiderCatalogue.h"
 
 namespace Playtest {
@@ -43,6 +45,7 @@ public:
     explicit Set(Engine& engine) : _engine(engine) { Use<Screen>().Resize(CellWidth, CellHeight); }
     ~Set() {
         root.Destroy();
+        Use<Pools>().Destroy(BikeConstants::EFFECT_POOL);
         Use<Screen>().Resize(_screenSize.x, _screenSize.y);
     }
 
