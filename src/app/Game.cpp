@@ -13,6 +13,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/services/LocalGamesService.h"
+#include "platform/services/CrashReporter.h"
+#include "platform/services/LocalSocialSignIn.h"
 #include "platform/services/PushService.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
@@ -89,6 +91,8 @@ void Game::AddNetwork(const GameOptions& options) {
 void Game::AddServices() {
     _engine.AddAs<PushService, LocalPushService>();
     _engine.AddAs<GamesService, LocalGamesService>();
+    _engine.AddAs<SocialSignIn, LocalSocialSignIn>();
+    _engine.AddAs<CrashReporter, LocalCrashReporter>();
 }
 
 } // namespace Tessaro

@@ -5,10 +5,12 @@
 #include "scenes/menu/MenuScene.h"
 #include "scenes/race/RideRig.h"
 #include "scenes/riders/RiderCatalogue.h"
+#include "scenes/splash/SplashScene.h"
 
 namespace Tessaro::Scenes {
 
 void RegisterCatalogue() {
+    RegisterSplashScene();
     RegisterLoaderScene();
     RegisterMessagePopups();
     RegisterMenuScene();

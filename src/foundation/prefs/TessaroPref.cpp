@@ -1,5 +1,6 @@
 #include "foundation/prefs/TessaroPref.h"
 
+#include "platform/services/SocialSignIn.h"
 #include "data/CTime.h"
 #include "foundation/CDebug.h"
 #include "foundation/prefs/PrefKey.h"
@@ -354,6 +355,11 @@ void TessaroPref::InitAll() {
 
 bool TessaroPref::IsLogin() {
     if (getNickName().empty()) return false;
+    if (auto* social = Platform::TryUse<Platform::SocialSignIn>(); IsFbLogin() && social && social->IsSignedIn()) {
+        social->RefreshToken(social, [](const auto& result) {
+            CDebug::Log("Success Refresh Token : " + (result ? result->error : ""));
+        });
+    }
     return IsFbLogin() || IsGameCenterLogin() || IsGuestLogin();
 }
 

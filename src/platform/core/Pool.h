@@ -47,6 +47,8 @@ class Pools : public System {
 public:
     /// The pool of that name, made in the current scene when there is none.
     Pool& Get(const std::string& name);
+    /// Makes a pool that a template has built known by the name of its node.
+    void Register(Pool& pool) { _pools[pool.GetNode().Name()] = pool; }
     /// Null when there is none.
     Pool* Find(const std::string& name) const;
     void Destroy(const std::string& name);

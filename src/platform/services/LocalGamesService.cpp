@@ -15,12 +15,6 @@ constexpr std::string_view FileName = "games-service.json";
 constexpr double AnswerSeconds = 0.05;
 constexpr float Complete = 100;
 
-const LocalGamesService::Identity* FindIdentity(const std::string& id) {
-    const auto identities = LocalGamesService::Identities();
-    const auto identity = std::ranges::find(identities, id, &LocalGamesService::Identity::id);
-    return identity == identities.end() ? nullptr : &*identity;
-}
-
 bool IsBetter(std::int64_t score, std::int64_t other, GamesService::ScoreOrder order) {
     return order == GamesService::ScoreOrder::HighestFirst ? score > other : score < other;
 }
@@ -35,10 +29,9 @@ LocalGamesService::LocalGamesService() {
     }
 }
 
-std::span<const LocalGamesService::Identity> LocalGamesService::Identities() {
-    static const Identity identities[] = {
-        {"games-player-1", "Swift Heron"}, {"games-player-2", "Copper Fox"}, {"games-player-3", "Night Otter"}};
-    return identities;
+const LocalIdentity* LocalGamesService::FindIdentity(const std::string& id) const {
+    const auto identity = std::ranges::find(_identities, id, &Identity::id);
+    return identity == _identities.end() ? nullptr : &*identity;
 }
 
 void LocalGamesService::Authenticate(Owner owner, SignIn mode, OnDone onDone) {

@@ -2,9 +2,9 @@
 
 #include "platform/reactive/Observable.h"
 #include "platform/services/GamesService.h"
+#include "platform/services/LocalIdentity.h"
 
 #include <map>
-#include <span>
 #include <vector>
 
 namespace Platform {
@@ -15,10 +15,7 @@ class LocalGamesService : public GamesService {
 public:
     enum class Page { None, SignIn, Achievements, Leaderboards };
 
-    struct Identity {
-        std::string id;
-        std::string name;
-    };
+    using Identity = LocalIdentity;
 
     struct Standing {
         std::string name;
@@ -53,7 +50,7 @@ public:
     // For the screens.
 
     const Observable<Page>& OpenPage() const { return _page; }
-    static std::span<const Identity> Identities();
+    const std::vector<Identity>& Identities() const { return _identities; }
     /// Answers the sign-in page with that member of `Identities`.
     void Choose(std::size_t identity);
     /// Closes the open page; on the sign-in page this cancels the sign-in.
@@ -70,11 +67,13 @@ private:
         std::map<std::string, std::int64_t> bestByUser;
     };
 
+    const Identity* FindIdentity(const std::string& id) const;
     void EndSignIn(const Identity* user);
     void Answer(Callback<bool> callback, bool success);
     void Load();
     bool Save() const;
 
+    std::vector<Identity> _identities = MakeLocalIdentities("games", {"Swift Heron", "Copper Fox", "Night Otter"});
     const Identity* _user = nullptr;
     std::string _lastUserId;
     std::map<std::string, std::map<std::string, float>> _progressByUser;

@@ -7,7 +7,7 @@
 #include "server/DeviceIdentity.h"
 #include "server/api/DataSets.h"
 #include "server/api/Reply.h"
-#include "server/splash/SplashModelManager.h"
+#include "server/startup/SplashModelManager.h"
 
 namespace Tessaro::Network {
 namespace {

@@ -1,0 +1,90 @@
+#include "scenes/splash/SplashScene.h"
+
+#include "art/ui/Shapes.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "scenes/splash/StartUpTemplates.h"
+#include "server/startup/SplashManager.h"
+#include "server/startup/SplashModelManager.h"
+#include "server/startup/SplashUiController.h"
+
+namespace Tessaro::Scenes {
+namespace {
+
+using namespace Art;
+using namespace Art::Kit;
+
+View StoryLine(const char* key, const std::string& icon, Color color, float indent, float delay) {
+    const View slab = Slab(color).Size(620, 150).Pad(48, 0).Gap(24).Row({
+        Icon(icon, 72, Palette::Ink),
+        Title(key, Palette::Ink).TextLeft(),
+    });
+    return Stack({Popping(slab, delay).At(Anchor::Center, indent)}).Height(170);
+}
+
+View StoryPanel() {
+    return Backdrop().Named("Story").Column({
+        StoryLine("storyLine1", "road", Palette::Cool, -36, 0.05f),
+        StoryLine("storyLine2", "tap", Palette::Paper, 0, 0.4f),
+        StoryLine("storyLine3", "bolt", Palette::Gold, 36, 0.75f),
+    });
+}
+
+View MakerPanel() {
+    return Block(Palette::Paper).Named("Maker").Holding({Popping(Picture("Sprites/maker"))});
+}
+
+View TitlePanel(SplashUiController& ui) {
+    const View lettering = Stack({
+                                     Popping(Picture(640, 190).Named("Intro_Img_20_Title")).At(Anchor::Top),
+                                     Popping(Picture(480, 72).Named("Intro_Img_21_SubTitle"), 0.2f).At(Anchor::Bottom),
+                                 })
+                               .Named("Illustration")
+                               .Size(640, 276)
+                               .At({0.5f, 0.8f})
+                               .Pivot(Anchor::Center);
+    return Stack({View(lettering).Bind(ui._illustBase)}).Named("Title");
+}
+
+View StartPanel(SplashUiController& ui) {
+    const View hint = Slab(Palette::Gold).Size(520, 112).Holding({Title({}, Palette::Ink).Wide(40).Bind(ui._tapToStart)});
+    return View("Start", [](Node& node) { node.Add<Button>(); })
+        .Bind(ui.startButton)
+        .Holding({
+            Pulsing(hint).Named("TapToStart").At({0.5f, 0.11f}).Pivot(Anchor::Center).Bind(ui.tapToStart),
+            Note({}, Palette::Paper).Width(200).TextRight().At(Anchor::BottomRight, -Margin, Margin).Safe().Bind(ui.versionText),
+        });
+}
+
+void BuildSplashUi(Node& root) {
+    auto& ui = root.Add<SplashUiController>();
+    ui._illustAtlas = Use<Resources>().FindAtlas("Atlas/Intro");
+    ui.forceUpdatePanel = Template("ForceUpdate", BuildForceUpdatePanel);
+    ui.serverCheckPanel = Template("Maintenance", BuildServerCheckPanel);
+    CanvasOf(Order::Screens,
+             {
+                 TitlePanel(ui).Hidden().Bind(ui.basePanel),
+                 StartPanel(ui).Hidden().Bind(ui.initPanel),
+                 Stack({StoryPanel().Bind(ui.storyPanel), MakerPanel().Hidden().Bind(ui.tessaroPanel)}).Bind(ui.splashPanel),
+             })
+        .BuildOn(root);
+}
+
+void BuildSplashScene(Node& root) {
+    root.AddChild("SplashModel").Add<SplashModelManager>();
+    auto& manager = root.AddChild("SplashManager").Add<SplashManager>();
+    manager._audioPrefab = Template("AudioPlayer", BuildAudioPlayer);
+    manager._logForwarderPrefab = Template("LogForwarder", BuildLogForwarder);
+    manager._poolPrefab = Template("UiPool", BuildUiPool);
+    BuildSplashUi(root.AddChild("SplashUi"));
+}
+
+} // namespace
+
+void RegisterSplashScene() {
+    Use<Templates>().Register("ShaderVariants", BuildShaderVariants);
+    Use<SceneLoader>().Register(static_cast<int>(SceneName::Splash), {"Splash", BuildSplashScene});
+}
+
+} // namespace Tessaro::Scenes
