@@ -1,9 +1,9 @@
 #include "foundation/prefs/TessaroPref.h"
 
-#include "platform/services/SocialSignIn.h"
 #include "data/CTime.h"
 #include "foundation/CDebug.h"
 #include "foundation/prefs/PrefKey.h"
+#include "platform/services/SocialSignIn.h"
 
 #include <algorithm>
 #include <array>

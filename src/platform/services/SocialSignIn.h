@@ -8,7 +8,8 @@
 
 namespace Platform {
 
-/// A social network's sign-in. Answers come in a later frame, whatever the time scale, and are dropped with their owner.
+/// A social network's sign-in. Answers come in a later frame, whatever the time scale, and are dropped with their
+/// owner.
 class SocialSignIn : public System {
 public:
     struct Result {

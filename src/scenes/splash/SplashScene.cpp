@@ -48,12 +48,18 @@ View TitlePanel(SplashUiController& ui) {
 }
 
 View StartPanel(SplashUiController& ui) {
-    const View hint = Slab(Palette::Gold).Size(520, 112).Holding({Title({}, Palette::Ink).Wide(40).Bind(ui._tapToStart)});
+    const View hint =
+        Slab(Palette::Gold).Size(520, 112).Holding({Title({}, Palette::Ink).Wide(40).Bind(ui._tapToStart)});
     return View("Start", [](Node& node) { node.Add<Button>(); })
         .Bind(ui.startButton)
         .Holding({
             Pulsing(hint).Named("TapToStart").At({0.5f, 0.11f}).Pivot(Anchor::Center).Bind(ui.tapToStart),
-            Note({}, Palette::Paper).Width(200).TextRight().At(Anchor::BottomRight, -Margin, Margin).Safe().Bind(ui.versionText),
+            Note({}, Palette::Paper)
+                .Width(200)
+                .TextRight()
+                .At(Anchor::BottomRight, -Margin, Margin)
+                .Safe()
+                .Bind(ui.versionText),
         });
 }
 
@@ -62,12 +68,13 @@ void BuildSplashUi(Node& root) {
     ui._illustAtlas = Use<Resources>().FindAtlas("Atlas/Intro");
     ui.forceUpdatePanel = Template("ForceUpdate", BuildForceUpdatePanel);
     ui.serverCheckPanel = Template("Maintenance", BuildServerCheckPanel);
-    CanvasOf(Order::Screens,
-             {
-                 TitlePanel(ui).Hidden().Bind(ui.basePanel),
-                 StartPanel(ui).Hidden().Bind(ui.initPanel),
-                 Stack({StoryPanel().Bind(ui.storyPanel), MakerPanel().Hidden().Bind(ui.tessaroPanel)}).Bind(ui.splashPanel),
-             })
+    CanvasOf(
+        Order::Screens,
+        {
+            TitlePanel(ui).Hidden().Bind(ui.basePanel),
+            StartPanel(ui).Hidden().Bind(ui.initPanel),
+            Stack({StoryPanel().Bind(ui.storyPanel), MakerPanel().Hidden().Bind(ui.tessaroPanel)}).Bind(ui.splashPanel),
+        })
         .BuildOn(root);
 }
 

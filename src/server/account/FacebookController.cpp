@@ -40,7 +40,8 @@ void FacebookController::Init(std::function<void()> then) {
 
 void FacebookController::FacebookLogin() {
     const auto signIn = [this] {
-        Use<SocialSignIn>().SignIn(this, {"public_profile", "user_friends"}, [this](const auto& result) { HandleResult(result); });
+        Use<SocialSignIn>().SignIn(this, {"public_profile", "user_friends"},
+                                   [this](const auto& result) { HandleResult(result); });
     };
     Use<SocialSignIn>().IsInitialised() ? signIn() : Init(signIn);
 }

@@ -31,7 +31,8 @@ void LoginManager::RegisterEvent() {
 void LoginManager::GameCenterLogin(const Payload& param) {
     CDebug::Log("GameCenter Login!!");
     const auto mode = TessaroPref::IsGameCenterLogin() ? GamesService::SignIn::Renew : GamesService::SignIn::Ask;
-    Use<GamesService>().Authenticate(this, mode, [this, link = !param.IsEmpty()](bool success) { OnAuthenticated(success, link); });
+    Use<GamesService>().Authenticate(this, mode,
+                                     [this, link = !param.IsEmpty()](bool success) { OnAuthenticated(success, link); });
 }
 
 void LoginManager::OnAuthenticated(bool success, bool link) {

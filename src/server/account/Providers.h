@@ -2,8 +2,8 @@
 #pragma once
 
 #include "data/records/ProviderType.h"
-#include "foundation/prefs/LoginType.h"
 #include "foundation/Prelude.h"
+#include "foundation/prefs/LoginType.h"
 
 namespace Tessaro::Providers {
 

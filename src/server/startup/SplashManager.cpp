@@ -40,7 +40,8 @@ void CreateObject(std::string name) {
 
 /// Draws each kind of surface once, so that no shader is first compiled in the middle of a race.
 void WarmUpShaders() {
-    if (Use<Clock>().IsFrameDrawn()) RenderPortrait(Use<Templates>().Require("ShaderVariants"), {.width = 8, .height = 8});
+    if (Use<Clock>().IsFrameDrawn())
+        RenderPortrait(Use<Templates>().Require("ShaderVariants"), {.width = 8, .height = 8});
 }
 
 } // namespace
@@ -94,7 +95,7 @@ void SplashManager::SendBegin() {
 
 Routine SplashManager::CallBeginApi() {
     co_await Until([this] { return _isInitiated; });
-    const Checksum checksum = Network::DataSets::StoredChecksums();
+    const auto checksum = Network::DataSets::StoredChecksums();
     TessaroNetworkManager::Instance()->MainApi().Begin(this, checksum, [this](bool success) { OnBegun(success); });
 }
 
@@ -109,15 +110,16 @@ void SplashManager::OnBegun(bool success) {
 void SplashManager::ShowErrorPopUp() {
     const AssetManager& assets = *AssetManager::Instance();
     BasicPopupComponent::GetInstance().OpenPopupRawString(
-        this, assets.GetString("networkError"), assets.GetString("retry"), assets.GetString("cancel"), [this] { SendBegin(); },
-        [] { Use<Application>().Quit(); });
+        this, assets.GetString("networkError"), assets.GetString("retry"), assets.GetString("cancel"),
+        [this] { SendBegin(); }, [] { Use<Application>().Quit(); });
 }
 
 void SplashManager::LoadScene(SceneName scene) {
     _asyncOperation = Use<SceneLoader>().LoadInBackground(static_cast<int>(scene), false);
     const SplashModelManager& model = *SplashModelManager::Instance();
     _gate.Clear();
-    CombineLatest(_gate, model.UiCompleted, model.ServerCompleted, [this](bool ui, bool server) { OpenGateIfDue(ui, server); });
+    CombineLatest(_gate, model.UiCompleted, model.ServerCompleted,
+                  [this](bool ui, bool server) { OpenGateIfDue(ui, server); });
 }
 
 void SplashManager::OpenGateIfDue(bool uiCompleted, bool serverCompleted) {
