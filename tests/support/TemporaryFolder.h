@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -10,7 +12,9 @@ namespace Testing {
 class TemporaryFolder {
 public:
     TemporaryFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "skarvel-XXXXXX";
+        // In memory where that is possible: the game syncs every preference to the disk, which is slow on a real one.
+        const bool inMemory = access("/dev/shm", W_OK) == 0;
+        std::string pattern = (inMemory ? "/dev/shm" : std::filesystem::temp_directory_path()) / "skarvel-XXXXXX";
         if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
         _path = pattern;
     }

@@ -42,7 +42,7 @@ TEST_F(LocalGamesServiceTest, SignInCanBeCancelledFailOrSucceedAndAnswersLater) 
     EXPECT_THAT(answers, IsEmpty());
     RunFor(0.2);
     EXPECT_THAT(answers, ElementsAre(false, false, false, true));
-    EXPECT_EQ(service.UserId(), LocalGamesService::Identities()[1].id);
+    EXPECT_EQ(service.UserId(), service.Identities()[1].id);
     EXPECT_EQ(service.OpenPage().Value(), LocalGamesService::Page::None);
 }
 
