@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/LocalServerHost.h"
+#include "art/world/WorldArt.h"
 #include "data/CTime.h"
 #include "data/db/TessaroDatabase.h"
 #include "foundation/CDebug.h"
@@ -48,6 +49,7 @@ Game::Game(GameOptions options) : _engine(options.seed) {
     AddServices();
     _engine.Add<PhysicsWorld>();
     _engine.Add<CTime>();
+    _engine.Add<Art::WorldArt>();
 
     Scenes::RegisterCatalogue();
     Use<SceneLoader>().Load(static_cast<int>(SceneName::Splash));

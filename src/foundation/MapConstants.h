@@ -26,6 +26,7 @@ inline constexpr float PathUnitLength = 2.5f;
 /// The themes "t001", "t002" and "t003".
 enum class THEME { HUMMINGBIRD, ZEPHYROS, GHOST };
 inline constexpr std::size_t ThemeCount = 3;
+inline constexpr THEME Themes[ThemeCount] = {THEME::HUMMINGBIRD, THEME::ZEPHYROS, THEME::GHOST};
 
 enum class MAP_TYPE { ROAD, CHALLENGE, TUTORIAL, INVALID };
 

@@ -4,6 +4,7 @@
 #include "scenes/common/MessagePopups.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/race/RideRig.h"
+#include "scenes/race/CourseSetup.h"
 #include "scenes/riders/RiderCatalogue.h"
 #include "scenes/splash/SplashScene.h"
 
@@ -16,6 +17,7 @@ void RegisterCatalogue() {
     RegisterMenuScene();
     RegisterRiders();
     RegisterBikeTuning();
+    RegisterCourseContent();
 }
 
 } // namespace Tessaro::Scenes
