@@ -32,7 +32,9 @@ Shape LitShopFront(Lot& lot, Vec2 footprint) {
     const Color light = lot.dice.Pick(lot.style.lights);
     return lot.OnWalls(footprint, [&](float width) {
         Shape front = WindowGrid(width, 0.2f, 1, 2.8f, [&](Vec2 centre) {
-            return Panel(centre, {2.3f, 2.4f}, light).PaintVertices([&](Vec3 point) { return point.y > centre.y ? light : Lerp(light, neon, 0.6f).Scaled(0.6f); });
+            return Panel(centre, {2.3f, 2.4f}, light).PaintVertices([&](Vec3 point) {
+                return point.y > centre.y ? light : Lerp(light, neon, 0.6f).Scaled(0.6f);
+            });
         });
         return (front += Panel({0, ShopHeight - 0.25f}, {width, 0.3f}, neon)).Glow();
     });
@@ -87,11 +89,14 @@ Shape Billboard(Dice& dice, const ThemeStyle& style, Vec2 size) {
     const Color top = style.accents[first];
     const Color bottom = style.accents[(first + 1) % style.accents.size()];
     Shape screen = Panel({0, 0}, size + 0.4f, SignBack, 0).TwoSided();
-    screen += Panel({0, 0}, size, top).PaintVertices([&](Vec3 point) { return point.y > 0 ? top : bottom.Scaled(0.6f); });
+    screen +=
+        Panel({0, 0}, size, top).PaintVertices([&](Vec3 point) { return point.y > 0 ? top : bottom.Scaled(0.6f); });
     const float radius = size.y * 0.36f;
-    const std::vector<Vec2> emblems[] = {
-        StarOutline(radius, radius * 0.45f, 5), CircleOutline(radius, 10),
-        {Vec2(0.3f, 1) * radius, Vec2(-0.6f, -0.15f) * radius, Vec2(-0.1f, -0.15f) * radius, Vec2(-0.3f, -1) * radius, Vec2(0.6f, 0.2f) * radius, Vec2(0.1f, 0.2f) * radius}};
+    const std::vector<Vec2> emblems[] = {StarOutline(radius, radius * 0.45f, 5),
+                                         CircleOutline(radius, 10),
+                                         {Vec2(0.3f, 1) * radius, Vec2(-0.6f, -0.15f) * radius,
+                                          Vec2(-0.1f, -0.15f) * radius, Vec2(-0.3f, -1) * radius,
+                                          Vec2(0.6f, 0.2f) * radius, Vec2(0.1f, 0.2f) * radius}};
     screen += Polygon(dice.Pick(emblems)).Paint(Palette::Paper).Move({-size.x * 0.27f, 0, -0.07f});
     screen += Panel({size.x * 0.2f, size.y * 0.16f}, size * Vec2(0.42f, 0.18f), Palette::Paper, 2);
     screen += Panel({size.x * 0.14f, -size.y * 0.16f}, size * Vec2(0.3f, 0.1f), SignBack, 2);
@@ -123,17 +128,22 @@ void Towers(Street& street, Side side) {
 void NeonRow(Street& street, Side side) {
     street.Build(side, Street::BuildingLine, 9, NeonHouse);
     street.Every(10, [&](float along) {
-        AddLightPool(street, SignOf(side) * 3.4f, along, {1.7f, 4.5f}, street.dice.Pick(street.style.accents).WithAlpha(0.4f));
+        AddLightPool(street, SignOf(side) * 3.4f, along, {1.7f, 4.5f},
+                     street.dice.Pick(street.style.accents).WithAlpha(0.4f));
     });
 }
 
 void Plaza(Street& street, Side side) {
     street.Build(side, 19, 15, Tower);
     const Color leaves = street.dice.Pick(street.style.foliage);
-    street.Every(8, [&](float along) { street.Put(RoundTree(street.dice, leaves).Glow(0.6f), side, Street::TreeLine + 0.8f, along); });
+    street.Every(8, [&](float along) {
+        street.Put(RoundTree(street.dice, leaves).Glow(0.6f), side, Street::TreeLine + 0.8f, along);
+    });
     if (street.IsLong()) {
-        Shape board = Billboard(street.dice, street.style, {8, 4.4f}).Move(Up * 9.5f) + Post(7.5f, 0.6f, Metal).Move({0, 0, 0.4f});
-        street.solid += street.OnRoad(board.Rotate(AngleAxis(SignOf(side) * 18.0f, Up)), SignOf(side) * 12.0f, street.Middle());
+        Shape board = Billboard(street.dice, street.style, {8, 4.4f}).Move(Up * 9.5f) +
+                      Post(7.5f, 0.6f, Metal).Move({0, 0, 0.4f});
+        street.solid +=
+            street.OnRoad(board.Rotate(AngleAxis(SignOf(side) * 18.0f, Up)), SignOf(side) * 12.0f, street.Middle());
     }
     AddStreetLamps(street, side);
 }
@@ -144,7 +154,10 @@ void SignGantry(Street& street) {
     Shape gantry = Post(Height + 1, 0.36f, Metal).Move(Right * Span).MirrorX();
     gantry += Truss({-Span, Height, 0}, {Span, Height, 0}, Up, 10, 0.18f, Metal);
     Shape sign = NeonFrame({2.7f, 1.9f}, Palette::Cool);
-    sign += Polygon({{0, 0.65f}, {0.6f, 0}, {0.22f, 0}, {0.22f, -0.6f}, {-0.22f, -0.6f}, {-0.22f, 0}, {-0.6f, 0}}).Paint(Palette::Health).Glow().Move({0, 0, -0.07f});
+    sign += Polygon({{0, 0.65f}, {0.6f, 0}, {0.22f, 0}, {0.22f, -0.6f}, {-0.22f, -0.6f}, {-0.22f, 0}, {-0.6f, 0}})
+                .Paint(Palette::Health)
+                .Glow()
+                .Move({0, 0, -0.07f});
     gantry += sign.Move({-3.1f, Height + 0.4f, -0.2f}).Repeat({3.1f, 0, 0}, 3);
     street.overhead += street.OnRoad(gantry, 0, street.Middle());
     AddCrossing(street, street.Middle());
@@ -173,8 +186,9 @@ void Skybridge(Street& street) {
 }
 
 constexpr Dressing All[] = {
-    {NeonRow, Towers, SignGantry}, {Towers, Plaza, nullptr},    {NeonRow, NeonRow, nullptr}, {Towers, Towers, Skybridge},
-    {Plaza, NeonRow, nullptr},     {Towers, NeonRow, NeonHoops}, {Plaza, Plaza, SignGantry},  {Plaza, Towers, NeonHoops},
+    {NeonRow, Towers, SignGantry}, {Towers, Plaza, nullptr},   {NeonRow, NeonRow, nullptr},
+    {Towers, Towers, Skybridge},   {Plaza, NeonRow, nullptr},  {Towers, NeonRow, NeonHoops},
+    {Plaza, Plaza, SignGantry},    {Plaza, Towers, NeonHoops},
 };
 
 } // namespace

@@ -17,7 +17,9 @@ constexpr Vec3 ContainerSize{6, 2.6f, 2.5f};
 Shape Palm(Dice& dice, Color leaves) {
     constexpr int Fronds = 7;
     const Vec3 top{dice.Between(-0.9f, 0.9f), dice.Between(6.6f, 8.2f), dice.Between(-0.3f, 0.5f)};
-    Shape palm = Sweep({{Vec3(0), Vec2(0.26f)}, {top * Vec3(0.25f, 0.5f, 0.25f), Vec2(0.17f)}, {top, Vec2(0.14f)}}, 5, Ends::Open).Paint(Timber);
+    Shape palm = Sweep({{Vec3(0), Vec2(0.26f)}, {top * Vec3(0.25f, 0.5f, 0.25f), Vec2(0.17f)}, {top, Vec2(0.14f)}}, 5,
+                       Ends::Open)
+                     .Paint(Timber);
     for (int i = 0; i < Fronds; ++i) {
         // A folded leaf, so that it shows from the side as well as from below.
         const Vec3 spine{0, 0.75f, 1.25f};
@@ -63,14 +65,18 @@ Shape Warehouse(Lot& lot) {
 
     Shape shed = Block({width, height, Depth}, wall);
     const int bays = lot.dice.Whole(1, 2);
-    shed += GabledRoof({width / bays, width / bays * 0.3f, Depth}, roof, wall).Repeat({width / bays, 0, 0}, bays).Move({-width / bays * (bays - 1) / 2, height, 0});
+    shed += GabledRoof({width / bays, width / bays * 0.3f, Depth}, roof, wall)
+                .Repeat({width / bays, 0, 0}, bays)
+                .Move({-width / bays * (bays - 1) / 2, height, 0});
     shed.Move({0, 0, Depth / 2});
     shed += lot.OnWalls({width, Depth}, [&](float wallWidth) {
         return Panel({0, 0.5f}, {wallWidth, 1}, wall.Scaled(0.68f)) +
-               WindowGrid(wallWidth, height - 2.7f, 1, 1.9f,
-                          [&](Vec2 centre) { return Panel(centre, {1.3f, 0.9f}, lot.style.glass).Glow(lot.style.glassGlow); });
+               WindowGrid(wallWidth, height - 2.7f, 1, 1.9f, [&](Vec2 centre) {
+                   return Panel(centre, {1.3f, 0.9f}, lot.style.glass).Glow(lot.style.glassGlow);
+               });
     });
-    shed += Panel({0, 1.9f}, {width * 0.5f + 0.5f, 3.8f}, Palette::Paper, 2) + Panel({0, 1.75f}, {width * 0.5f, 3.5f}, door, 3);
+    shed += Panel({0, 1.9f}, {width * 0.5f + 0.5f, 3.8f}, Palette::Paper, 2) +
+            Panel({0, 1.75f}, {width * 0.5f, 3.5f}, door, 3);
     shed += Panel({0, 0.8f}, {width * 0.5f, 0.12f}, door.Scaled(0.7f), 4).Repeat(Up * 0.9f, 3);
     Shape name = Lettering(lot.dice.Pick(Names), 1.5f, Palette::Paper).Glow(0.5f).Move({0, 2.7f, -width / 2});
     return shed += lot.FacingRiders(name).Move({0, 0, 3.2f});
@@ -78,14 +84,17 @@ Shape Warehouse(Lot& lot) {
 
 Shape Crates(Dice& dice) {
     return Block(Vec3(1.2f), Timber).Rotate(AngleAxis(dice.Between(0, 40), Up)) +
-           Block(Vec3(0.9f), Sand).Move({0.1f, 1.2f, 0}) + Cylinder(0.45f, 1.2f, 6).Paint(Palette::Cool).Move({1.4f, 0, 0});
+           Block(Vec3(0.9f), Sand).Move({0.1f, 1.2f, 0}) +
+           Cylinder(0.45f, 1.2f, 6).Paint(Palette::Cool).Move({1.4f, 0, 0});
 }
 
 /// Its jib reaches toward -z.
 Shape DockCrane(Color color) {
     constexpr float Deck = 11;
     Shape crane = Beam({2.2f, 0, 2.2f}, {1.1f, Deck, 1.1f}, 0.5f, color).Around(Up, 4);
-    crane += (Beam({2.2f, 0.5f, 2.2f}, {-1.6f, 5.5f, 1.65f}, 0.24f, color) + Beam({-1.6f, 5.5f, 1.65f}, {1.1f, Deck, 1.1f}, 0.24f, color)).Around(Up, 4);
+    crane += (Beam({2.2f, 0.5f, 2.2f}, {-1.6f, 5.5f, 1.65f}, 0.24f, color) +
+              Beam({-1.6f, 5.5f, 1.65f}, {1.1f, Deck, 1.1f}, 0.24f, color))
+                 .Around(Up, 4);
     crane += Block({3.2f, 2.6f, 4.6f}, Palette::Paper).Move({0, Deck, 0.6f});
     crane += Block({3.3f, 0.9f, 1.8f}, LampLight).Glow(0.9f).Move({0, Deck + 1.2f, -0.9f});
     constexpr Vec3 Tip{0, 19.5f, -11};
@@ -107,7 +116,9 @@ Shape WindTurbine(Dice& dice) {
 Shape Lighthouse() {
     constexpr int Bands = 5;
     constexpr float Height = 15;
-    const auto at = [](int band) { return Vec2(Lerp(2.4f, 1.4f, static_cast<float>(band) / Bands), Height * band / Bands); };
+    const auto at = [](int band) {
+        return Vec2(Lerp(2.4f, 1.4f, static_cast<float>(band) / Bands), Height * band / Bands);
+    };
     Shape tower = Drum({4.4f, -1}, {3, 1.2f}, Tar, 7).Flat();
     for (int band = 0; band < Bands; ++band) {
         tower += Drum(at(band), at(band + 1), band % 2 ? Palette::Paper : Palette::Hot, 10).Glow(0.3f);
@@ -122,13 +133,16 @@ Shape Freighter(Lot& lot) {
     const float half = std::min(lot.width, 26.0f) / 2 - 1;
     constexpr float Deck = 3.4f;
     Shape ship = Extrude({{-half + 1, -1}, {half - 3, -1}, {half, Deck + 0.8f}, {half - 4, Deck}, {-half, Deck}}, 6.4f)
-                     .Paint(Color::Hex(0x2C4A7C)).Stripe(Up, -1, 0.7f, Palette::Hot);
+                     .Paint(Color::Hex(0x2C4A7C))
+                     .Stripe(Up, -1, 0.7f, Palette::Hot);
     ship += Block({3.6f, 5.4f, 5.4f}, Palette::Paper).Move({-half + 2.6f, Deck, 0});
     ship += Block({3.7f, 0.8f, 5.5f}, lot.style.glass).Glow(lot.style.glassGlow).Move({-half + 2.6f, Deck + 4, 0});
     ship += Drum({0.9f, 0}, {0.8f, 2.4f}, Palette::Hot, 6).Move({-half + 2.4f, Deck + 5.4f, 0});
     for (float x = -half + 8; x < half - 5; x += ContainerSize.x + 0.2f) {
         for (int level = lot.dice.Whole(1, 2); level-- > 0;) {
-            ship += Container(lot.dice.Pick(lot.style.accents), -lot.approach).Scale({1, 1, 2}).Move({x, Deck + level * ContainerSize.y, 0});
+            ship += Container(lot.dice.Pick(lot.style.accents), -lot.approach)
+                        .Scale({1, 1, 2})
+                        .Move({x, Deck + level * ContainerSize.y, 0});
         }
     }
     return ship.Scale({-1, 1, 1}).Move({0, 0, 3.2f});
@@ -140,7 +154,8 @@ Shape Silos(Lot& lot) {
     const Color band = lot.dice.Pick(lot.style.accents);
     Shape silo = Drum({radius, 0}, {radius, height - 2.4f}, Palette::Paper, 10);
     silo += Drum({radius, height - 2.4f}, {radius, height - 1}, band, 10);
-    silo += Lathe({{radius, height - 1}, {radius, height}, {radius * 0.6f, height + 1.1f}, {0, height + 1.5f}}, 10).Paint(Palette::Steel);
+    silo += Lathe({{radius, height - 1}, {radius, height}, {radius * 0.6f, height + 1.1f}, {0, height + 1.5f}}, 10)
+                .Paint(Palette::Steel);
     return silo.Move({0, 0, radius + 0.5f});
 }
 
@@ -155,13 +170,16 @@ void AddPalms(Street& street, Side side, float spacing) {
         if (side == RightSide) return;
         Shape crown = Polygon(StarOutline(1.9f, 0.55f, 7)).Rotate(AngleAxis(90, Right)).Scale({0.8f, 1, 1.2f});
         Shape shadow = Patch({0.34f, 6.4f}, {}).Move({0, 0, -3.2f}) + crown.Move({0, 0, -7.1f});
-        street.wash += street.OnRoad(shadow.Paint(street.style.shadow).Rotate(AngleAxis(-62, Up)), -RoadShape::HalfWidth + 0.1f, along);
+        street.wash += street.OnRoad(shadow.Paint(street.style.shadow).Rotate(AngleAxis(-62, Up)),
+                                     -RoadShape::HalfWidth + 0.1f, along);
     });
 }
 
 void AddSeafront(Street& street, Side side) {
     AddRipples(street, side, Street::BuildingLine + 3, 30, ThemeStyle::GroundHeight);
-    street.Every(5, [&](float along) { street.Put(Drum({0.22f, 0}, {0.16f, 1.5f}, Timber, 5), side, Street::BuildingLine, along); });
+    street.Every(5, [&](float along) {
+        street.Put(Drum({0.22f, 0}, {0.16f, 1.5f}, Timber, 5), side, Street::BuildingLine, along);
+    });
 }
 
 void Warehouses(Street& street, Side side) {
@@ -192,21 +210,26 @@ void Cottages(Street& street, Side side) {
 void Marina(Street& street, Side side) {
     AddSeafront(street, side);
     street.Every(8, [&](float along) {
-        street.Put(Sailboat(street.dice, street.style).Move(Up * ThemeStyle::GroundHeight), side, street.dice.Between(13, 22), along);
+        street.Put(Sailboat(street.dice, street.style).Move(Up * ThemeStyle::GroundHeight), side,
+                   street.dice.Between(13, 22), along);
     });
     AddPalms(street, side, 10);
 }
 
 void WindFarm(Street& street, Side side) {
     AddSeafront(street, side);
-    street.Every(16, [&](float along) { street.solid += street.OnRoad(WindTurbine(street.dice), SignOf(side) * street.dice.Between(15, 27), along); });
+    street.Every(16, [&](float along) {
+        street.solid += street.OnRoad(WindTurbine(street.dice), SignOf(side) * street.dice.Between(15, 27), along);
+    });
     AddPalms(street, side, 12);
 }
 
 void Beach(Street& street, Side side) {
     AddLand(street, side, 15, Sand);
     AddRipples(street, side, 17, 30, ThemeStyle::GroundHeight);
-    street.Every(8, [&](float along) { street.Put(Parasol(street.dice.Pick(street.style.accents)), side, street.dice.Between(9.5f, 13), along); });
+    street.Every(8, [&](float along) {
+        street.Put(Parasol(street.dice.Pick(street.style.accents)), side, street.dice.Between(9.5f, 13), along);
+    });
     if (street.IsLong()) street.Put(Lighthouse(), side, 19, street.Middle());
     AddPalms(street, side, 9);
 }
@@ -225,7 +248,9 @@ void PortalCrane(Street& street) {
     constexpr float Span = 6.6f;
     constexpr float Height = 11;
     const Color color = street.dice.Chance(0.5f) ? Palette::Orange : Palette::Cool;
-    Shape crane = (Beam({Span, 0, -1.8f}, {Span, Height, 0}, 0.6f, color) + Beam({Span, 0, 1.8f}, {Span, Height, 0}, 0.6f, color)).MirrorX();
+    Shape crane =
+        (Beam({Span, 0, -1.8f}, {Span, Height, 0}, 0.6f, color) + Beam({Span, 0, 1.8f}, {Span, Height, 0}, 0.6f, color))
+            .MirrorX();
     crane += Truss({-Span - 1.5f, Height, 0}, {Span + 1.5f, Height, 0}, Up * 1.5f, 10, 0.42f, color);
     Shape load = Container(street.dice.Pick(street.style.accents), 1) + Patch({6, 2.5f}, Tar).InsideOut();
     load += Beam({2, 2.6f, 0}, {0.6f, 3.8f, 0}, 0.09f, Tar).MirrorX();
@@ -241,7 +266,10 @@ void StringLights(Street& street) {
     constexpr Vec3 To{5.7f, 7, 0};
     Shape line = Cord(From, To, Sag, Tar) + Post(To.y + 0.2f, 0.16f, Timber).Move(Right * To.x).MirrorX();
     for (int i = 0; i < Bulbs; ++i) {
-        line += Polygon(CircleOutline(0.19f, 6)).Paint(i % 3 == 1 ? Palette::Hot : LampLight).Glow().TwoSided()
+        line += Polygon(CircleOutline(0.19f, 6))
+                    .Paint(i % 3 == 1 ? Palette::Hot : LampLight)
+                    .Glow()
+                    .TwoSided()
                     .Move(OnCord(From, To, Sag, (i + 0.5f) / Bulbs) - Up * 0.18f);
     }
     street.Every(12, [&](float along) { street.overhead += street.OnRoad(line, 0, along); });
@@ -249,17 +277,23 @@ void StringLights(Street& street) {
 
 void Pipeline(Street& street) {
     const auto pipe = [](float span, float height, Color color) {
-        return Tube({{-span, 0, 0}, {-span, height - 0.8f, 0}, {0.8f - span, height, 0}, {span - 0.8f, height, 0}, {span, height - 0.8f, 0}, {span, 0, 0}},
-                    0.38f, 6, Ends::Open).Paint(color);
+        return Tube({{-span, 0, 0},
+                     {-span, height - 0.8f, 0},
+                     {0.8f - span, height, 0},
+                     {span - 0.8f, height, 0},
+                     {span, height - 0.8f, 0},
+                     {span, 0, 0}},
+                    0.38f, 6, Ends::Open)
+            .Paint(color);
     };
     street.overhead += street.OnRoad(pipe(6, 7, Palette::Steel) + pipe(6.9f, 7.9f, Palette::Hot), 0, street.Middle());
     AddShadowAcross(street, street.Middle() - 3, 1.1f);
 }
 
 constexpr Dressing All[] = {
-    {Cottages, Marina, StringLights},  {ContainerYard, Dock, nullptr},      {Warehouses, WindFarm, nullptr},
-    {Warehouses, ContainerYard, PortalCrane}, {Beach, Cottages, nullptr},   {TankFarm, Warehouses, Pipeline},
-    {WindFarm, Beach, StringLights},   {Dock, Warehouses, nullptr},
+    {Cottages, Marina, StringLights},         {ContainerYard, Dock, nullptr}, {Warehouses, WindFarm, nullptr},
+    {Warehouses, ContainerYard, PortalCrane}, {Beach, Cottages, nullptr},     {TankFarm, Warehouses, Pipeline},
+    {WindFarm, Beach, StringLights},          {Dock, Warehouses, nullptr},
 };
 
 } // namespace

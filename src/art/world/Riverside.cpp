@@ -23,15 +23,20 @@ Shape ApartmentBlock(Lot& lot) {
 
     Shape block = Block({width, height, Depth}, wall);
     block += Block({width + 0.5f, 0.5f, Depth + 0.5f}, Palette::Paper).Move(Up * height);
-    block += (Drum({1.1f, 0}, {1.1f, 2.4f}, Palette::Steel, 6) + Drum({1.3f, 2.4f}, {0, 3.3f}, accent, 6)).Move({0, height, -2.5f});
+    block += (Drum({1.1f, 0}, {1.1f, 2.4f}, Palette::Steel, 6) + Drum({1.3f, 2.4f}, {0, 3.3f}, accent, 6))
+                 .Move({0, height, -2.5f});
     block.Move({0, 0, Depth / 2});
     block += lot.OnWalls({width, Depth}, [&](float wallWidth) {
         return WindowGrid(wallWidth, ShopHeight, storeys, 2.9f,
-                          [&](Vec2 centre) { return Panel(centre, {1.9f, 1.6f}, lot.style.glass).Glow(lot.style.glassGlow); }) +
+                          [&](Vec2 centre) {
+                              return Panel(centre, {1.9f, 1.6f}, lot.style.glass).Glow(lot.style.glassGlow);
+                          }) +
                Panel({0, 1.7f}, {wallWidth - 2, 2.4f}, lot.style.glass) +
                Panel({0, ShopHeight - 0.3f}, {wallWidth, 0.6f}, accent);
     });
-    return block += Block({width * 0.62f, 0.9f, 0.9f}, Palette::Paper).Move({0, ShopHeight + 0.1f, -0.45f}).Repeat(Up * StoreyHeight, storeys);
+    return block += Block({width * 0.62f, 0.9f, 0.9f}, Palette::Paper)
+                        .Move({0, ShopHeight + 0.1f, -0.45f})
+                        .Repeat(Up * StoreyHeight, storeys);
 }
 
 Shape BannerLamp(Color color) {
@@ -48,9 +53,11 @@ Shape Poplar(Dice& dice, Color leaves) {
 Shape ClockTower(Color roof) {
     constexpr float Width = 4.4f;
     constexpr float Height = 17;
-    Shape tower = Block({Width, Height, Width}, Stone) + Block({Width + 0.7f, 0.6f, Width + 0.7f}, Palette::Paper).Move(Up * 11.6f).Repeat(Up * 5.2f, 2);
+    Shape tower = Block({Width, Height, Width}, Stone) +
+                  Block({Width + 0.7f, 0.6f, Width + 0.7f}, Palette::Paper).Move(Up * 11.6f).Repeat(Up * 5.2f, 2);
     tower += Drum({3.6f, Height + 0.4f}, {0, Height + 6.5f}, roof, 4).Flat().Rotate(AngleAxis(45, Up));
-    Shape face = Polygon(CircleOutline(1.7f, 12)).Paint(Ironwork) + Polygon(CircleOutline(1.45f, 12)).Paint(Palette::Paper).Glow(0.8f).Move({0, 0, -0.03f});
+    Shape face = Polygon(CircleOutline(1.7f, 12)).Paint(Ironwork) +
+                 Polygon(CircleOutline(1.45f, 12)).Paint(Palette::Paper).Glow(0.8f).Move({0, 0, -0.03f});
     face += Panel({0, 0.5f}, {0.18f, 1.2f}, Palette::Ink, 2) + Panel({-0.35f, 0}, {0.85f, 0.18f}, Palette::Ink, 2);
     face += Panel({0, -6.5f}, {1, 3.4f}, Ironwork);
     return tower += face.Move({0, 14.5f, -Width / 2 - 0.03f}).Around(Up, 4);
@@ -67,7 +74,8 @@ Shape FerrisWheel(const ThemeStyle& style) {
         wheel += Beam(Hub, onRim(i), 0.18f, Palette::Paper) + Beam(onRim(i), onRim(i + 1), 0.3f, Palette::Paper);
         wheel += Block({1.5f, 1.4f, 1.3f}, style.accents[i % style.accents.size()]).Move(onRim(i) - Up * 1.5f);
     }
-    return wheel += Polygon(StarOutline(1.4f, 0.7f, 5)).Paint(Palette::Gold).Move(Hub - Forward * 0.7f).Glow(0.6f).TwoSided();
+    return wheel +=
+           Polygon(StarOutline(1.4f, 0.7f, 5)).Paint(Palette::Gold).Move(Hub - Forward * 0.7f).Glow(0.6f).TwoSided();
 }
 
 void Shops(Street& street, Side side) {
@@ -87,7 +95,8 @@ void Lamps(Street& street, Side side) {
 
 void Cafes(Street& street, Side side) {
     street.Build(side, Street::BuildingLine + 1.8f, 9, [](Lot& lot) { return Townhouse(lot, lot.dice.Whole(1, 2)); });
-    street.Every(7.5f, [&](float along) { street.Put(Parasol(street.dice.Pick(street.style.accents)), side, 7.6f, along); });
+    street.Every(7.5f,
+                 [&](float along) { street.Put(Parasol(street.dice.Pick(street.style.accents)), side, 7.6f, along); });
     if (street.IsLong()) street.Put(Spectators(street.dice, street.style, 3), side, 5.9f, street.Middle());
     Lamps(street, side);
 }
@@ -96,9 +105,12 @@ void Park(Street& street, Side side) {
     Dice& dice = street.dice;
     street.solid += street.SideBand(side, {Street::BuildingLine, 0.14f}, {30, 0.14f}).Paint(Lawn);
     street.Every(7, [&](float along) {
-        street.Put(RoundTree(dice, dice.Pick(street.style.foliage)).Scale(dice.Between(1, 1.5f)), side, dice.Between(8.5f, 12), along);
+        street.Put(RoundTree(dice, dice.Pick(street.style.foliage)).Scale(dice.Between(1, 1.5f)), side,
+                   dice.Between(8.5f, 12), along);
     });
-    street.Every(6, [&](float along) { street.Put(Poplar(dice, street.style.foliage.front()).Scale(1.4f), side, dice.Between(20, 27), along); });
+    street.Every(6, [&](float along) {
+        street.Put(Poplar(dice, street.style.foliage.front()).Scale(1.4f), side, dice.Between(20, 27), along);
+    });
 }
 
 void TowerPark(Street& street, Side side) {
@@ -108,13 +120,16 @@ void TowerPark(Street& street, Side side) {
 
 void Funfair(Street& street, Side side) {
     Park(street, side);
-    if (street.IsLong()) street.solid += street.OnRoad(FerrisWheel(street.style), SignOf(side) * 17.0f, street.Middle());
+    if (street.IsLong())
+        street.solid += street.OnRoad(FerrisWheel(street.style), SignOf(side) * 17.0f, street.Middle());
 }
 
 void AddRiver(Street& street, Side side, float farBank) {
     street.solid += street.SideBand(side, {Street::BuildingLine, 0}, {farBank, 0}).Paint(street.style.water).Glow(0.5f);
     AddRipples(street, side, Street::BuildingLine + 3, farBank - 2, 0);
-    street.Every(16, [&](float along) { street.Put(Sailboat(street.dice, street.style), side, street.dice.Between(13, 20), along); });
+    street.Every(16, [&](float along) {
+        street.Put(Sailboat(street.dice, street.style), side, street.dice.Between(13, 20), along);
+    });
 }
 
 void Quay(Street& street, Side side) {
@@ -138,7 +153,8 @@ void Bunting(Street& street) {
     for (int i = 0; i < Flags; ++i) {
         const Vec3 left = OnCord(From, To, Sag, (i + 0.1f) / Flags);
         const Vec3 right = OnCord(From, To, Sag, (i + 0.9f) / Flags);
-        flags += Triangle(left, right, (left + right) / 2.0f - Up * 0.8f).Paint(street.style.accents[i % street.style.accents.size()]);
+        flags += Triangle(left, right, (left + right) / 2.0f - Up * 0.8f)
+                     .Paint(street.style.accents[i % street.style.accents.size()]);
     }
     const Shape line = flags.Glow(0.7f).TwoSided() + Cord(From, To, Sag, Ironwork) +
                        Post(To.y + 0.2f, 0.13f, Palette::Paper).Move(Right * To.x).MirrorX();
@@ -177,9 +193,14 @@ void ArchBridge(Street& street) {
 }
 
 constexpr Dressing All[] = {
-    {Shops, Shops, Bunting},        {Quay, Shops, nullptr},   {Apartments, Cafes, Crossing},
-    {TowerPark, Apartments, nullptr}, {OpenRiver, OpenRiver, ArchBridge}, {Shops, Funfair, nullptr},
-    {Cafes, Quay, Bunting},         {Shops, Apartments, Crossing},
+    {Shops, Shops, Bunting},
+    {Quay, Shops, nullptr},
+    {Apartments, Cafes, Crossing},
+    {TowerPark, Apartments, nullptr},
+    {OpenRiver, OpenRiver, ArchBridge},
+    {Shops, Funfair, nullptr},
+    {Cafes, Quay, Bunting},
+    {Shops, Apartments, Crossing},
 };
 
 } // namespace

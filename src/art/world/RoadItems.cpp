@@ -15,7 +15,8 @@ constexpr Color DeepGold = Color::Hex(0xF29A12);
 
 /// Its axle runs along x.
 Shape Wheel(float radius, float width) {
-    Shape wheel = Cylinder(radius, width, 10).Paint(Rubber) + Cylinder(radius * 0.5f, width + 0.04f, 6).Paint(Steel).Move(Up * -0.02f);
+    Shape wheel = Cylinder(radius, width, 10).Paint(Rubber) +
+                  Cylinder(radius * 0.5f, width + 0.04f, 6).Paint(Steel).Move(Up * -0.02f);
     return wheel.Move(Up * (-width / 2)).Rotate(AngleAxis(90, Forward)).Move(Up * radius);
 }
 
@@ -24,7 +25,9 @@ Shape FourWheels(float track, float base) {
 }
 
 Shape TailLights(float apart, float height) {
-    return (Panel({apart / 2, height}, {0.32f, 0.18f}, Hot).MirrorX() + Panel({0, height - 0.06f}, {0.44f, 0.16f}, Paper)).Glow();
+    return (Panel({apart / 2, height}, {0.32f, 0.18f}, Hot).MirrorX() +
+            Panel({0, height - 0.06f}, {0.44f, 0.16f}, Paper))
+        .Glow();
 }
 
 Figure Sign() {
@@ -49,7 +52,15 @@ Figure TrafficCone() {
 Figure Scooter() {
     Shape scooter = Wheel(0.26f, 0.18f).Move(Forward * -0.6f).Repeat(Forward * 1.25f, 2);
     scooter += Ellipsoid({0.3f, 0.3f, 0.52f}, 8, 5).Paint(Health).Move({0, 0.52f, -0.42f});
-    scooter += SidePlate({{-0.1f, 0.22f}, {0.45f, 0.22f}, {0.68f, 0.6f}, {0.52f, 1.05f}, {0.42f, 1.02f}, {0.36f, 0.36f}, {-0.1f, 0.36f}}, 0.46f).Paint(Health);
+    scooter += SidePlate({{-0.1f, 0.22f},
+                          {0.45f, 0.22f},
+                          {0.68f, 0.6f},
+                          {0.52f, 1.05f},
+                          {0.42f, 1.02f},
+                          {0.36f, 0.36f},
+                          {-0.1f, 0.36f}},
+                         0.46f)
+                   .Paint(Health);
     scooter += Box({0.34f, 0.12f, 0.7f}).Paint(Rubber).Move({0, 0.84f, -0.3f});
     scooter += Box({0.5f, 0.42f, 0.45f}).Paint(Hot).Move({0, 1.08f, -0.78f});
     scooter += Box({0.76f, 0.07f, 0.07f}).Paint(Steel).Move({0, 1.14f, 0.46f});
@@ -68,7 +79,10 @@ Figure Barricade() {
         board.Stripe(Slant, from, from + 0.19f, Hot);
     }
     Shape barricade = board.Move(Up * 0.48f).Repeat(Up * 0.5f, 2);
-    barricade += (Box({0.1f, 1.2f, 0.1f}).Move({0.78f, 0.6f, 0.08f}) + Box({0.14f, 0.08f, 0.7f}).Move({0.78f, 0.04f, 0.08f})).Paint(Steel).MirrorX();
+    barricade +=
+        (Box({0.1f, 1.2f, 0.1f}).Move({0.78f, 0.6f, 0.08f}) + Box({0.14f, 0.08f, 0.7f}).Move({0.78f, 0.04f, 0.08f}))
+            .Paint(Steel)
+            .MirrorX();
     return {barricade + Sphere(0.13f, 6, 4).Paint(Gold).Move({0.78f, 1.3f, 0.08f}).MirrorX()};
 }
 
@@ -84,7 +98,8 @@ Figure Car() {
 Figure ContainerBox() {
     constexpr Color Paint = Color::Hex(0xF2543F);
     constexpr Vec3 Size{1.9f, 1.9f, 2.4f};
-    Shape doors = Panel({0.44f, 0.95f}, {0.78f, 1.56f}, Paint.Scaled(0.78f)) + Panel({0.2f, 0.95f}, {0.06f, 1.7f}, Steel, 2);
+    Shape doors =
+        Panel({0.44f, 0.95f}, {0.78f, 1.56f}, Paint.Scaled(0.78f)) + Panel({0.2f, 0.95f}, {0.06f, 1.7f}, Steel, 2);
     doors += Panel({0.55f, 1.3f}, {0.32f, 0.32f}, Gold, 2);
     Shape ribs = Panel({-0.9f, 0.95f}, {0.16f, 1.56f}, Paint.Scaled(0.78f)).Repeat(Right * 0.45f, 5);
     return {BevelledBox(Size, 0.06f).Paint(Paint).Move(Up * (Size.y / 2)),
@@ -93,20 +108,23 @@ Figure ContainerBox() {
 
 Figure FoodTruck() {
     constexpr Color Paint = Color::Hex(0xFF8FB8);
-    Shape truck = BevelledBox({1.85f, 1.75f, 2.5f}, 0.14f).Paint(Paper).Stripe(Up, -0.9f, -0.1f, Paint).Move({0, 1.25f, -0.45f});
+    Shape truck =
+        BevelledBox({1.85f, 1.75f, 2.5f}, 0.14f).Paint(Paper).Stripe(Up, -0.9f, -0.1f, Paint).Move({0, 1.25f, -0.45f});
     truck += BevelledBox({1.75f, 1.25f, 1.1f}, 0.2f).Paint(Paint).Stripe(Up, 0.05f, 0.42f, Glass).Move({0, 1, 1.15f});
     truck += FourWheels(1.7f, 2.1f);
     Shape iceCream = Drum({0.03f, 0}, {0.3f, 0.6f}, DeepGold) + Sphere(0.36f, 8, 5).Paint(Cool).Move(Up * 0.78f);
     truck += iceCream.Move({0, 2.08f, -0.6f});
     const Shape back = Panel({0, 1.6f}, {1.3f, 0.5f}, Glass) + TailLights(1.2f, 0.8f);
     const Shape hatch = Panel({0, 1.55f}, {1.7f, 0.6f}, Ink) + Panel({0, 1.9f}, {1.9f, 0.16f}, Hot, 2);
-    return {truck, Shape(back).Move(Forward * -1.7f) + BothFaces(hatch, 1.85f).Rotate(AngleAxis(90, Up)).Move(Forward * -0.45f)};
+    return {truck, Shape(back).Move(Forward * -1.7f) +
+                       BothFaces(hatch, 1.85f).Rotate(AngleAxis(90, Up)).Move(Forward * -0.45f)};
 }
 
 } // namespace
 
 Figure ObstacleFigure(MapConstants::OBSTACLE_TYPE type) {
-    constexpr Figure (*Makers[MapConstants::ObstacleTypeCount])() = {Sign, Tyres, TrafficCone, Scooter, OilDrum, Barricade, Car, ContainerBox, FoodTruck};
+    constexpr Figure (*Makers[MapConstants::ObstacleTypeCount])() = {Sign,      Tyres, TrafficCone,  Scooter,  OilDrum,
+                                                                     Barricade, Car,   ContainerBox, FoodTruck};
     return Makers[static_cast<std::size_t>(type)]();
 }
 

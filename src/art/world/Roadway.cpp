@@ -34,9 +34,10 @@ void AddLaneMarks(Street& street, Side side) {
 
 void AddKerb(Street& street, Side side) {
     for (int stripe = 0; stripe * KerbStripe < street.road.length; ++stripe) {
-        street.solid += street.SideBand(side, {KerbEdge, 0}, {Wall, KerbHeight}, stripe * KerbStripe, (stripe + 1) * KerbStripe)
-                            .Paint(street.style.kerb[stripe % 2])
-                            .Glow(street.style.markGlow);
+        street.solid +=
+            street.SideBand(side, {KerbEdge, 0}, {Wall, KerbHeight}, stripe * KerbStripe, (stripe + 1) * KerbStripe)
+                .Paint(street.style.kerb[stripe % 2])
+                .Glow(street.style.markGlow);
     }
 }
 
@@ -44,9 +45,10 @@ void AddBarrier(Street& street, Side side) {
     const ThemeStyle& style = street.style;
     constexpr float Back = Wall + BarrierThickness;
     for (int panel = 0; panel * Period < street.road.length; ++panel) {
-        street.solid += street.SideBand(side, {Wall, KerbHeight}, {Wall, RailHeight}, panel * Period, (panel + 1) * Period)
-                            .Paint(style.barrier[panel % style.barrier.size()])
-                            .Glow(style.markGlow / 2);
+        street.solid +=
+            street.SideBand(side, {Wall, KerbHeight}, {Wall, RailHeight}, panel * Period, (panel + 1) * Period)
+                .Paint(style.barrier[panel % style.barrier.size()])
+                .Glow(style.markGlow / 2);
     }
     Shape rail = street.SideBand(side, {Wall, RailHeight}, {Wall, BarrierHeight});
     rail += street.SideBand(side, {Wall, BarrierHeight}, {Back, BarrierHeight});

@@ -25,7 +25,8 @@ Shape Street::Band(Vec2 left, Vec2 right, float from, float to) const {
         for (const Vec2 edge : {left, right}) {
             band.vertices.push_back({pose.position + pose.rotation * Vec3(edge, 0), pose.rotation * normal, {}});
         }
-        if (i < pieces) band.indices.insert(band.indices.end(), {i * 2, i * 2 + 2, i * 2 + 3, i * 2, i * 2 + 3, i * 2 + 1});
+        if (i < pieces)
+            band.indices.insert(band.indices.end(), {i * 2, i * 2 + 2, i * 2 + 3, i * 2, i * 2 + 3, i * 2 + 1});
     }
     return band;
 }

@@ -67,7 +67,8 @@ Shape Awning(float width, Color color) {
     for (int i = 0; i < stripes; ++i) {
         const float from = width * i / stripes - width / 2;
         const float to = from + width / stripes;
-        awning += Quad({from, Edge, Out}, {from, Top, 0}, {to, Top, 0}, {to, Edge, Out}).Paint(i % 2 ? Palette::Paper : color);
+        awning += Quad({from, Edge, Out}, {from, Top, 0}, {to, Top, 0}, {to, Edge, Out})
+                      .Paint(i % 2 ? Palette::Paper : color);
     }
     awning += Panel({0, Edge - 0.14f}, {width, 0.28f}, color, 0).Move({0, 0, Out});
     return awning += Triangle({width / 2, Edge, Out}, {width / 2, Top, 0}, {width / 2, Edge, 0}).Paint(color).MirrorX();
@@ -95,7 +96,9 @@ Shape Townhouse(Lot& lot, int storeys) {
 Shape Foliage(Vec3 radii, Color color) {
     const Color shade = color * Color{0.62f, 0.76f, 0.82f};
     const Color light = Lerp(color, Color::Hex(0xFFFBD0), 0.18f);
-    return Ellipsoid(radii, 8, 5).PaintVertices([&](Vec3 point) { return Lerp(shade, light, 0.55f + point.y / radii.y * 0.6f); });
+    return Ellipsoid(radii, 8, 5).PaintVertices([&](Vec3 point) {
+        return Lerp(shade, light, 0.55f + point.y / radii.y * 0.6f);
+    });
 }
 
 Shape RoundTree(Dice& dice, Color leaves) {
@@ -131,10 +134,12 @@ Shape Spectators(Dice& dice, const ThemeStyle& style, int count) {
         const Color hair = dice.Chance(0.6f) ? Palette::Ink : dice.Pick(style.accents);
         Shape person = Drum({0.15f, 0}, {0.2f, 0.8f}, Palette::Panel, 5);
         person += Lathe({{0.2f, 0.8f}, {0.26f, 1.3f}, {0.05f, 1.45f}}, 5, 90).Paint(dice.Pick(style.accents));
-        person += Sphere(0.19f, 6, 4).PaintVertices([&](Vec3 point) { return point.y > 0.1f ? hair : skin; }).Move(Up * 1.6f);
+        person +=
+            Sphere(0.19f, 6, 4).PaintVertices([&](Vec3 point) { return point.y > 0.1f ? hair : skin; }).Move(Up * 1.6f);
         const Shape arm = Beam({0.22f, 1.3f, 0}, {dice.Between(0.3f, 0.5f), 1.9f, -0.1f}, 0.1f, skin);
         person += dice.Chance(0.5f) ? Shape(arm).MirrorX() : arm;
-        crowd += person.Scale(dice.Between(0.88f, 1.05f)).Move({(i - (count - 1) / 2.0f) * Pitch, 0, dice.Between(0, 0.5f)});
+        crowd +=
+            person.Scale(dice.Between(0.88f, 1.05f)).Move({(i - (count - 1) / 2.0f) * Pitch, 0, dice.Between(0, 0.5f)});
     }
     return crowd.Glow(style.markGlow * 0.6f);
 }

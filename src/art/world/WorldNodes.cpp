@@ -36,7 +36,9 @@ void DistantRenderer::Submit(DrawList& list) {
 }
 
 float DistantRenderer::OpacityFrom(Vec3 eye) const {
-    const auto distanceTo = [&](float along) { return glm::distance(eye, GetNode().ToWorld(_road.At(along).position)); };
+    const auto distanceTo = [&](float along) {
+        return glm::distance(eye, GetNode().ToWorld(_road.At(along).position));
+    };
     return InverseLerp(UnseenAt, WhollySeenAt, std::min(distanceTo(0), distanceTo(_road.length)));
 }
 

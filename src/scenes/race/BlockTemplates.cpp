@@ -81,7 +81,8 @@ Node& AddDistanceCheckers(Node& root, RoadShape road) {
 
 /// Lets the camera find what spans the road within `length` metres ahead of the node.
 void MarkAsOverhead(Node& node, float length) {
-    const BoxShape space{{4 * HalfWidth, OverheadHeight, length}, {0, Art::Street::Headroom + OverheadHeight / 2, length / 2}};
+    const BoxShape space{{4 * HalfWidth, OverheadHeight, length},
+                         {0, Art::Street::Headroom + OverheadHeight / 2, length / 2}};
     AddCollider(node, Tag::Building, space, Layer::Building, ColliderKind::Solid);
 }
 
@@ -163,7 +164,8 @@ BlockController& BuildRoadBlock(Node& root, const Art::BlockKind& kind) {
     BlockController& block = AddBlockController(root, kind.shape, THEME::HUMMINGBIRD);
     block.DistanceCheckers = AddDistanceCheckers(root, kind.shape);
     if (kind.hasTutorialTrigger) {
-        MakeMarker(block.DistanceCheckers->AddChild("Tutorial"), Tag::Tutorial).SetLocalPosition(Forward * PathUnitLength);
+        MakeMarker(block.DistanceCheckers->AddChild("Tutorial"), Tag::Tutorial)
+            .SetLocalPosition(Forward * PathUnitLength);
     }
     for (const THEME theme : MapConstants::Themes) {
         block.ThemeInfos.push_back(LookOf(kind.shape, theme));
@@ -183,13 +185,15 @@ void SetUpBlocks(AbsMapBlockManager& course) {
     }
 
     for (const THEME theme : MapConstants::Themes) {
-        course.ThemeMapConfigs[IndexOf(theme)] = {{"StartLine", [theme](Node& root) { BuildStartBlock(root, theme); }},
-                                                  {"FinishLine", [theme](Node& root) { BuildFinishBlock(root, theme); }},
-                                                  {"BackWall", [theme](Node& root) { BuildBackWall(root, theme); }}};
+        course.ThemeMapConfigs[IndexOf(theme)] = {
+            {"StartLine", [theme](Node& root) { BuildStartBlock(root, theme); }},
+            {"FinishLine", [theme](Node& root) { BuildFinishBlock(root, theme); }},
+            {"BackWall", [theme](Node& root) { BuildBackWall(root, theme); }}};
     }
     course.CheckPointPrefab = {"CheckPoint", BuildCheckPoint};
     course.StartCurveColliderPrefab = {"StartCurve", [](Node& root) { MakeMarker(root, Tag::StartCurve); }};
-    course.EndCurveColliderPrefab = {"EndCurve", [](Node& root) { MakeMarker(root, Tag::EndCurve).Add<EndCurveInfo>(); }};
+    course.EndCurveColliderPrefab = {"EndCurve",
+                                     [](Node& root) { MakeMarker(root, Tag::EndCurve).Add<EndCurveInfo>(); }};
 }
 
 } // namespace Tessaro::Scenes

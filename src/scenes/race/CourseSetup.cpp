@@ -33,7 +33,8 @@ void SetUpCourse(AbsMapBlockManager& course) {
     if (Renderer* renderer = TryUse<Renderer>()) course.EnvLight = &renderer->environment;
 
     Art::Ground& ground = course.GetNode().Add<Art::Ground>();
-    course.InitFinishCallback.Subscribe(course, [&] { ground.color = Use<Art::WorldArt>().Style(course.Theme).ground; });
+    course.InitFinishCallback.Subscribe(course,
+                                        [&] { ground.color = Use<Art::WorldArt>().Style(course.Theme).ground; });
     course.GetNode().Add<LevelController>();
 }
 
@@ -57,19 +58,23 @@ std::vector<Template> ChallengeBlocks(const Json& bends) {
 }
 
 void SetUpChallenge(ChallengeBlockManager& course) {
-    if (const auto hub = ModelManager::Instance()) course.Theme = MapConstants::ThemeOfId(hub->CurrentStageModel.ThemeId.Value());
+    if (const auto hub = ModelManager::Instance())
+        course.Theme = MapConstants::ThemeOfId(hub->CurrentStageModel.ThemeId.Value());
     const Json figures = Use<Resources>().ReadJson("world/challenges.json").at(IndexOf(course.Theme));
 
     course.MapBlockPrefabs[IndexOf(course.Theme)].prefabs = ChallengeBlocks(figures.at("bends"));
-    course.CheckPointRoadBasePrefab = {
-        "CheckPointBlock", [](Node& root) { BuildRoadBlock(root, Use<Art::WorldArt>().Block("straight5")).IsCheckPoint = true; }};
+    course.CheckPointRoadBasePrefab = {"CheckPointBlock", [](Node& root) {
+                                           BuildRoadBlock(root, Use<Art::WorldArt>().Block("straight5")).IsCheckPoint =
+                                               true;
+                                       }};
     const ChallengeBlockManager::BlockIndexInfo signal{.length = BlockController::SignalLength, .isSignalBlock = true};
     course.IntroGroups = {{.length = 25}, signal};
     course.OutroGroups = {signal, {.length = 30}};
 
     course.SeqCurveBlockMaxCount = Curve::FromJson(figures.at("curves"));
     course.ReduceHealthCurve = Curve::FromJson(figures.at("health"));
-    course.ScenePopulation = {ChallengeCoinPatternTemplate(figures.at("coins")), ObstaclePatternTemplate(figures.at("obstacles")),
+    course.ScenePopulation = {ChallengeCoinPatternTemplate(figures.at("coins")),
+                              ObstaclePatternTemplate(figures.at("obstacles")),
                               RivalManagerTemplate(figures.at("rivals"))};
 }
 

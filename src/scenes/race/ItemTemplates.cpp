@@ -1,7 +1,7 @@
 #include "scenes/race/ItemTemplates.h"
 
 #include "art/effects/Emitters.h"
-#include "art/mesh/FigureMeshes.h"
+#include "art/mesh/Figure.h"
 #include "art/world/RoadItems.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/EnumName.h"
@@ -29,19 +29,22 @@ constexpr const char* ItemFigures = "world/items.json";
 constexpr float DrawDistance = 102;
 /// A bike knocks away only what is lighter.
 constexpr float HeavyMass = 10;
+constexpr float Outline = 2.2f;
 
 /// An item's two meshes, which all instances of its template share.
 class ItemModel {
 public:
     /// `shine` keeps it readable at night.
     ItemModel(const Art::Figure& figure, float shine)
-        : _inked(figure.inked.ToMesh()), _fine(figure.fine.indices.empty() ? nullptr : figure.fine.ToMesh()), _shine(shine) {}
+        : _inked(figure.inked.ToMesh()), _fine(figure.fine.indices.empty() ? nullptr : figure.fine.ToMesh()),
+          _shine(shine) {}
 
     const Bounds& GetBounds() const { return _inked->GetBounds(); }
 
     Node& AddTo(Node& parent) const {
         Node& model = parent.AddChild("Model");
-        model.Add<MeshRenderer>(_inked, Material{.emissive = _shine, .rim = 1, .outline = Art::FigureOutline}).drawDistance = DrawDistance;
+        model.Add<MeshRenderer>(_inked, Material{.emissive = _shine, .rim = 1, .outline = Outline}).drawDistance =
+            DrawDistance;
         if (_fine) model.Add<MeshRenderer>(_fine, Material{.emissive = _shine}).drawDistance = DrawDistance;
         return model;
     }
@@ -98,8 +101,10 @@ Template PatternTemplate(const char* kind, const Json& figures, std::function<vo
 
 Template CoinTemplate() {
     constexpr float Reach = 0.75f;
-    const AnimatorController animation(
-        {{"Idle"}, {"Touch", Clip(0.4f).Scale("Model", {{0, 1}, {0.1f, 1.4f}, {0.4f, 0}}).Rotation("Model", {{0, Vec3(0)}, {0.4f, Up * 540.0f}})}});
+    const AnimatorController animation({{"Idle"},
+                                        {"Touch", Clip(0.4f)
+                                                      .Scale("Model", {{0, 1}, {0.1f, 1.4f}, {0.4f, 0}})
+                                                      .Rotation("Model", {{0, Vec3(0)}, {0.4f, Up * 540.0f}})}});
     return {"Coin", [animation, model = ItemModel(Art::CoinFigure(), 0.8f)](Node& root) {
                 MakeTrigger(root, Constants::Tag::Gold, SphereShape{Reach});
                 model.AddTo(root);
@@ -112,8 +117,14 @@ Template RainbowBoxTemplate() {
     constexpr Vec3 Middle{0, 0.85f, 0};
     constexpr float Reach = 1;
     const AnimatorController animation({
-        {"Idle", Clip(2).Loop().Position("", {{0, Middle}, {1, Middle + Up * 0.25f}, {2, Middle}}).Linear().Rotation("", {{0, Vec3(0)}, {2, Up * 360.0f}})},
-        {"Touch", Clip(0.3f).Position("", {{0, Middle}, {0.3f, Middle + Up * 2.0f}}).Scale("", {{0, 1}, {0.1f, 1.4f}, {0.3f, 0}})},
+        {"Idle", Clip(2)
+                     .Loop()
+                     .Position("", {{0, Middle}, {1, Middle + Up * 0.25f}, {2, Middle}})
+                     .Linear()
+                     .Rotation("", {{0, Vec3(0)}, {2, Up * 360.0f}})},
+        {"Touch", Clip(0.3f)
+                      .Position("", {{0, Middle}, {0.3f, Middle + Up * 2.0f}})
+                      .Scale("", {{0, 1}, {0.1f, 1.4f}, {0.3f, 0}})},
     });
     return {"RainbowBox", [=, model = ItemModel(Art::RainbowBoxFigure(), 0.85f)](Node& root) {
                 MakeTrigger(root, Constants::Tag::Box, SphereShape{Reach, Middle});
@@ -127,7 +138,8 @@ Template RainbowBoxTemplate() {
                 box.Box = model.AddTo(root);
                 box.Box->Add<Animator>(animation);
                 box.IdleEffect = addEffect("Idle", {Art::Twinkles(Art::Rainbow, 14, Vec3(0.8f), 0.45f)});
-                box.TouchEffect = addEffect("Touch", {Art::ShockRing(Art::Palette::Paper, 2), Art::Sparks(Art::Rainbow, 24, 3)});
+                box.TouchEffect =
+                    addEffect("Touch", {Art::ShockRing(Art::Palette::Paper, 2), Art::Sparks(Art::Rainbow, 24, 3)});
             }};
 }
 
@@ -150,7 +162,8 @@ Template CoinPatternTemplate(const Json& figures) {
 
 Template ChallengeCoinPatternTemplate(const Json& figures) {
     return PatternTemplate<SpawnGoldPatternAtChallenge>(
-        "coinRuns", figures, [box = RainbowBoxTemplate()](SpawnGoldPatternAtChallenge& pattern) { pattern.RainbowBoxPrefab = box; });
+        "coinRuns", figures,
+        [box = RainbowBoxTemplate()](SpawnGoldPatternAtChallenge& pattern) { pattern.RainbowBoxPrefab = box; });
 }
 
 Template ObstaclePatternTemplate(const Json& figures) {

@@ -55,7 +55,9 @@ Bitmap RenderView(const std::string& mapId, const Json& track, int width, int he
     Use<Art::WorldArt>().Style(theme).light.SetEnvironmentLight(mapId, environment);
 
     const int dressing = std::stoi(mapId.substr(mapId.size() - 2));
-    const Template view("RoadView", [&](Node& root) { Art::AddDressedRoad(root, theme, part, dressing, Art::SceneryPlan::Kind::Road); });
+    const Template view("RoadView", [&](Node& root) {
+        Art::AddDressedRoad(root, theme, part, dressing, Art::SceneryPlan::Kind::Road);
+    });
     return RenderPortrait(view, {.width = width,
                                  .height = height,
                                  .fieldOfView = 52,
@@ -93,7 +95,8 @@ Bitmap RenderPlan(const Road& road, int side) {
     plan += Art::Tube(line, 0.022f, 4).Paint(Art::Palette::Paper);
     plan += dot(line.front(), 0.065f, Art::Palette::Cool, 0.04f) + dot(line.back(), 0.065f, Art::Palette::Hot, 0.04f);
 
-    const Template drawing("RoadPlan", [&](Node& root) { root.Add<MeshRenderer>(plan.ToMesh(), Material{.shading = Shading::Unlit}); });
+    const Template drawing(
+        "RoadPlan", [&](Node& root) { root.Add<MeshRenderer>(plan.ToMesh(), Material{.shading = Shading::Unlit}); });
     return RenderPortrait(drawing, {.width = side, .height = side, .yaw = 0, .pitch = 0, .margin = 0.01f});
 }
 
@@ -126,7 +129,8 @@ Bitmap RenderPicture(const Json& values, int width, int height) {
 Sprite PaintRoadPicture(const Json& values) {
     const int width = static_cast<int>(values.at("size").at(0).get<float>() * PixelsPerUnit);
     const int height = static_cast<int>(values.at("size").at(1).get<float>() * PixelsPerUnit);
-    return Sprite::Whole(Texture::Deferred(width, height, [=] { return RenderPicture(values, width, height); }), PixelsPerUnit);
+    return Sprite::Whole(Texture::Deferred(width, height, [=] { return RenderPicture(values, width, height); }),
+                         PixelsPerUnit);
 }
 
 } // namespace Tessaro::Scenes

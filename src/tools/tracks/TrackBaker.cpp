@@ -50,7 +50,8 @@ void CheckClearance(const Node& road, const TrackSource& source) {
     for (std::size_t first = 0; first < samples.size(); ++first) {
         for (std::size_t second = first + NeighbourLength / SampleStep; second < samples.size(); ++second) {
             if (glm::distance(samples[first], samples[second]) >= Clearance) continue;
-            throw std::invalid_argument(Format("at {0} m the road comes too near its own {1} m", second * SampleStep, first * SampleStep));
+            throw std::invalid_argument(
+                Format("at {0} m the road comes too near its own {1} m", second * SampleStep, first * SampleStep));
         }
     }
 }
@@ -74,7 +75,8 @@ Json BakeTrack(const std::string& mapId, const TrackSource& source) {
     Node& road = LayOut(mapId, source);
     CheckOpening(source);
     CheckClearance(road, source);
-    RoadPolisher::PolishRoadMap(road, source.figures.value("checkPointDistance", RoadInfo::DefaultCheckPointDistance), true);
+    RoadPolisher::PolishRoadMap(road, source.figures.value("checkPointDistance", RoadInfo::DefaultCheckPointDistance),
+                                true);
 
     const RoadInfo& info = road.Require<RoadInfo>();
     Json values = source.figures;

@@ -97,7 +97,8 @@ private:
                 throw std::invalid_argument("a bend reads \"left 45 open\"");
             }
             const int direction = words[0] == "left" ? -1 : 1;
-            Lay(Number(words[1]), [&](const BlockKind& kind) { return kind.bend == words[2] ? kind.shape.angle * direction : 0; });
+            Lay(Number(words[1]),
+                [&](const BlockKind& kind) { return kind.bend == words[2] ? kind.shape.angle * direction : 0; });
         }
         track.blocks.push_back(signal);
     }
@@ -105,19 +106,22 @@ private:
     /// Lays blocks whose sizes add up to `amount`, the largest first. Blocks without a positive size are not used.
     void Lay(float amount, const std::function<int(const BlockKind&)>& sizeOf) {
         Catalogue choices;
-        std::ranges::copy_if(_catalogue, std::back_inserter(choices), [&](const BlockKind& kind) { return sizeOf(kind) > 0; });
+        std::ranges::copy_if(_catalogue, std::back_inserter(choices),
+                             [&](const BlockKind& kind) { return sizeOf(kind) > 0; });
         std::ranges::sort(choices, std::greater(), sizeOf);
 
         const int total = static_cast<int>(amount);
         std::vector<bool> canLay(std::max(total, 0) + 1);
         const auto fits = [&](int left) {
-            return std::ranges::find_if(choices, [&](const BlockKind& kind) { return sizeOf(kind) <= left && canLay[left - sizeOf(kind)]; });
+            return std::ranges::find_if(
+                choices, [&](const BlockKind& kind) { return sizeOf(kind) <= left && canLay[left - sizeOf(kind)]; });
         };
         canLay[0] = true;
         for (int part = 1; part <= total; ++part) {
             canLay[part] = fits(part) != choices.end();
         }
-        if (total <= 0 || total != amount || !canLay[total]) throw std::invalid_argument(Format("no blocks add up to {0}", amount));
+        if (total <= 0 || total != amount || !canLay[total])
+            throw std::invalid_argument(Format("no blocks add up to {0}", amount));
 
         for (int left = total; left > 0; left -= sizeOf(track.blocks.back())) {
             track.blocks.push_back(*fits(left));

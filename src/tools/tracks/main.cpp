@@ -17,7 +17,8 @@ namespace {
 
 void Bake(const Path& folder, const Path& catalogueFile, const std::vector<Path>& sources) {
     const Engine engine;
-    const Catalogue catalogue = Tessaro::Art::ReadBlockCatalogue(Json::parse(ReadFile(catalogueFile), nullptr, true, true));
+    const Catalogue catalogue =
+        Tessaro::Art::ReadBlockCatalogue(Json::parse(ReadFile(catalogueFile), nullptr, true, true));
     Json tracks;
     for (const Path& source : sources) {
         try {

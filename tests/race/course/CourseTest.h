@@ -1,6 +1,5 @@
 #pragma once
 
-#include "DataTest.h"
 #include "art/world/WorldArt.h"
 #include "foundation/GameEventManager.h"
 #include "platform/core/SceneTree.h"
@@ -13,6 +12,7 @@
 #include "race/course/ChallengeBlockManager.h"
 #include "race/course/RoadBlockManager.h"
 #include "scenes/race/CourseSetup.h"
+#include "support/DataTest.h"
 
 namespace Testing {
 
@@ -52,7 +52,9 @@ protected:
         if (ball) ball->Destroy();
         ball = Node::Create("Ball");
         ball->SetPosition(Forward * -2.0f);
-        ball->Add<Collider>(SphereShape{0.3f, Up * 0.5f}, ContactLayer{Constants::Layer::PlayerBit, Constants::Layer::MarkerBit | Constants::Layer::FinishBit});
+        ball->Add<Collider>(
+            SphereShape{0.3f, Up * 0.5f},
+            ContactLayer{Constants::Layer::PlayerBit, Constants::Layer::MarkerBit | Constants::Layer::FinishBit});
         RigidBody& body = ball->Add<RigidBody>();
         body.IsKinematic = true;
         body.TriggerEntered.Subscribe(*ball, [this](Collider& trigger) { Meet(trigger.GetNode()); });
