@@ -3,8 +3,8 @@
 #include "scenes/common/LoaderScene.h"
 #include "scenes/common/MessagePopups.h"
 #include "scenes/menu/MenuScene.h"
-#include "scenes/race/RideRig.h"
 #include "scenes/race/CourseSetup.h"
+#include "scenes/race/RideRig.h"
 #include "scenes/riders/RiderCatalogue.h"
 #include "scenes/splash/SplashScene.h"
 
