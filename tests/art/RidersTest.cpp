@@ -4,7 +4,7 @@
 #include "art/rider/RiderAnimations.h"
 #include "art/rider/RiderModel.h"
 #include "art/rider/RiderRig.h"
-#include "platform/animation/BodyRig.h"
+#include "lobby/profile/ProfileCharacterAnimController.h"
 #include "platform/core/Format.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/DrawList.h"
@@ -121,6 +121,20 @@ TEST_F(RidersTest, EveryStatusHasAnInfoAndAStateThatItsNameTriggers) {
     const auto unknown = static_cast<BikeHandleType>(7);
     EXPECT_FALSE(animation.GetAnimInfo(BikeStatus::ACCEL).IsEnabledIK(unknown));
     EXPECT_FALSE(animation.GetBikeAnimatorController(unknown));
+}
+
+TEST_F(RidersTest, TheProfileRiderStrikesEveryPoseButOnlyOnceEnabled) {
+    Node& rider = Instantiate(Scenes::RiderTemplate("JH"));
+    RunFor(11);
+    EXPECT_FALSE(rider.Require<Animator>().Controller());
+
+    rider.Require<ProfileCharacterAnimController>().SetEnabled(true);
+    std::set<std::string_view> states;
+    for (int second = 0; second < 120; ++second) {
+        RunFor(1);
+        states.insert(rider.Require<Animator>().StateName());
+    }
+    EXPECT_THAT(states, testing::UnorderedElementsAre("Stand", "Wave", "Cheer", "Flex"));
 }
 
 TEST_F(RidersTest, AMissingOrDoubledInfoFailsEveryLookUp) {

@@ -55,13 +55,14 @@ Shape Spokes(float radius, int pairs, float thickness) {
 
 /// `sweep` bends each blade back, in degrees at the rim.
 Shape Blades(float radius, int count, float rootWidth, float tipWidth, float sweep = 0) {
-    const auto at = [&](float share, float width) {
-        return Section{Polar(radius * share, sweep * share * share), {width, 0.011f}};
-    };
-    return Sweep({at(0.05f, rootWidth), at(0.4f, Lerp(rootWidth, tipWidth, 0.6f)),
-                  at(0.75f, Lerp(rootWidth, tipWidth, 0.9f)), at(1, tipWidth)},
-                 4, Ends::Open)
-        .Around(Up, count);
+    const int steps = 2 + static_cast<int>(sweep / 10);
+    std::vector<Section> sections;
+    for (int i = 0; i <= steps; ++i) {
+        const float share = Lerp(0.05f, 1, static_cast<float>(i) / static_cast<float>(steps));
+        sections.push_back(
+            {Polar(radius * share, sweep * share * share), {Lerp(rootWidth, tipWidth, std::sqrt(share)), 0.011f}});
+    }
+    return Sweep(sections, 4, Ends::Open).Around(Up, count);
 }
 
 Figure Tyre(const BikeDesign& design, float radius, Detail detail) {
@@ -99,7 +100,7 @@ Figure Centre(const BikeDesign& design, WheelStyle style, float radius, int side
         return {rim(0.05f) +
                     accent(Extrude(StarOutline(radius - 0.015f, 0.085f, 5), 0.03f, 0.01f).Rotate(Vec3(90, 0, 0))),
                 ring(0.02f)};
-    case WheelStyle::Turbine: return {rim(0.06f), ring(0.026f) + accent(Blades(radius - 0.04f, 9, 0.012f, 0.03f, 48))};
+    case WheelStyle::Turbine: return {rim(0.06f), ring(0.026f) + accent(Blades(radius - 0.04f, 9, 0.004f, 0.026f, 48))};
     case WheelStyle::Halo:
         return {rim(0.09f),
                 ring(0.02f) + accent(Torus(radius - 0.105f, 0.012f, sides, 4) +

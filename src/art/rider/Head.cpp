@@ -84,20 +84,23 @@ Shape Eyes(const RiderDesign& design) {
     return eye;
 }
 
+Shape Grin() {
+    return Drawn(
+        Stroke({{-0.036f, MouthHeight + 0.008f}, {0, MouthHeight - 0.008f}, {0.04f, MouthHeight + 0.012f}}, 0.009f), 2,
+        Throat);
+}
+
 Shape Expressions(const RiderDesign& design) {
     Shape shut =
         Drawn(Stroke({RightEye + Vec2(-0.033f, -0.012f), RightEye + Vec2(0, 0.014f), RightEye + Vec2(0.035f, -0.012f)},
                      0.014f),
               2, Palette::Ink);
-    Shape smile = Drawn(
-        Stroke({{-0.036f, MouthHeight + 0.008f}, {0, MouthHeight - 0.008f}, {0.04f, MouthHeight + 0.012f}}, 0.009f), 2,
-        Throat);
 
     const Vec2 lip{0, MouthHeight + 0.012f};
     const Shape gape = Oval(lip, {0.04f, 0.044f}, 16).Trim(Up, lip.y);
     Shape open = Drawn(gape, 2, Throat) + Drawn(Oval(lip - Vec2(0, 0.031f), {0.021f, 0.011f}, 10), 3, Blush);
     open += Drawn(Oval(lip, {0.033f, 0.012f}, 12).Trim(Up, lip.y), 3, Palette::White).Glow(0.6f);
-    return Eyes(design).Bind(OpenEyes) + shut.MirrorX().Bind(ShutEyes) + smile.Bind(Smile) + open.Bind(OpenMouth);
+    return Eyes(design).Bind(OpenEyes) + shut.MirrorX().Bind(ShutEyes) + Grin().Bind(Smile) + open.Bind(OpenMouth);
 }
 
 Shape Marks(const RiderDesign& design) {
@@ -216,7 +219,8 @@ Figure HeadShape(const RiderDesign& design, Detail detail) {
 
     const Vec3 hairline{0, -0.95f, 1};
     if (detail == Detail::Distant)
-        return Figure{skull.Stripe(hairline, -1, 0.02f, design.hair), Sunglasses(design)}.Bind(Head).Place({HeadAt});
+        return Figure{skull.Stripe(hairline, -1, 0.02f, design.hair), Sunglasses(design) + Grin()}.Bind(Head).Place(
+            {HeadAt});
 
     Shape ears = Ellipsoid({0.018f, 0.036f, 0.026f}, ByDetail(detail, 8, 4), ByDetail(detail, 6, 3));
     ears.Rotate(Vec3(0, -20, -10)).Move({0.167f, -0.035f, 0.005f}).MirrorX().Paint(design.skin).Glow(SkinGlow);

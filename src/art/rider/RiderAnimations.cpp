@@ -117,7 +117,7 @@ Clip Spent() {
 /// The bike on its side, and the rider sitting in the road beside it at `place`.
 Posture Grounded(Vec2 place, float turns) {
     return {.bikeTurn = {0, -18, 78},
-            .bikeShift = {-0.12f, 0.05f, 0},
+            .bikeShift = {-0.2f, 0.05f, 0},
             .thrown = 1,
             .hips = {place.x, -0.87f, place.y},
             .tumble = {360 * turns, 0, 0},
@@ -146,7 +146,7 @@ Posture Flung(Vec3 hips, float pitch, float bikeRoll) {
 }
 
 Clip Topple() {
-    const Posture sitting = Grounded({0.36f, 0.1f}, 0);
+    const Posture sitting = Grounded({0.42f, 0.1f}, 0);
     return PostureClip({{0, {}},
                         {0.35f, Flung({0.22f, 0.2f, 0}, -15, 30)},
                         {0.7f, sitting},

@@ -121,7 +121,7 @@ std::vector<Template> RivalRiderTemplates() {
                            .build = 1.1f,
                            .skin = Brown,
                            .jersey = Color::Hex(0x3D6BFF),
-                           .trim = Gold,
+                           .trim = Health,
                            .accent = Paper})};
 }
 

@@ -19,15 +19,19 @@ void Animations::PoseNow(Node& root) {
 
 void Animations::OnAnimate() {
     const Clock& clock = Use<Clock>();
+    _unseenSeconds += clock.Delta();
     for (auto& posers : _stages) {
         std::erase_if(posers, [](const Ref<Poser>& poser) { return !poser; });
-        if (&posers != &_stages.front() && !clock.IsFrameDrawn()) continue;
+        const bool isClips = &posers == &_stages.front();
+        if (!isClips && !clock.IsFrameDrawn()) continue;
+        const float seconds = isClips ? clock.Delta() : _unseenSeconds;
         // By index: a clip's event may create further posers.
         for (std::size_t i = 0; i < posers.size(); ++i) {
             Poser* poser = posers[i].Get();
-            if (poser && poser->IsActive()) Guarded(Place::current(), [&] { poser->OnPose(clock.Delta()); });
+            if (poser && poser->IsActive()) Guarded(Place::current(), [&] { poser->OnPose(seconds); });
         }
     }
+    if (clock.IsFrameDrawn()) _unseenSeconds = 0;
 }
 
 } // namespace Platform

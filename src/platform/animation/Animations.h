@@ -42,6 +42,8 @@ private:
     friend class Poser;
 
     std::array<std::vector<Ref<Poser>>, static_cast<int>(PoseStage::Reach) + 1> _stages;
+    /// Game time since the last drawn frame, which the later stages then catch up on.
+    float _unseenSeconds = 0;
 };
 
 } // namespace Platform
