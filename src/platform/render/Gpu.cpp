@@ -37,6 +37,27 @@ void MakeOpaque(std::span<std::uint8_t> bytes) {
         bytes[alpha] = 255;
 }
 
+/// Something of each kind that a scene may come to show. Drivers compile a shader for each mix of settings when they
+/// first meet it, which would otherwise stall the frame of the first boost or crash.
+DrawList Rehearsal(glm::ivec2 size) {
+    const MeshPtr triangle =
+        Mesh::Create({{{.position = Forward}, {.position = Forward + Up}, {.position = Forward + Right}}, {0, 1, 2}});
+    DrawList list({.size = size});
+    for (const Blending blending : {Blending::Opaque, Blending::Alpha, Blending::Fading}) {
+        for (Material material : {Material(), Material::Inked(), Material::Translucent()}) {
+            material.blending = blending;
+            list.Add(triangle, material, Mat4(1));
+        }
+    }
+    for (const TexturePtr& texture : {TexturePtr(), Texture::Create(Bitmap(2, 2), {.mipmaps = true})}) {
+        for (const bool onTop : {false, true}) {
+            list.BeginEffect({.texture = texture, .onTop = onTop}, Forward);
+            list.AddQuad({});
+        }
+    }
+    return list;
+}
+
 } // namespace
 
 std::vector<TexturePtr> TexturesOf(std::span<const Pass> passes) {
@@ -117,6 +138,10 @@ private:
 Gpu::Gpu(std::unique_ptr<Display> display) : _display(std::move(display)) {
     _display->MakeCurrent();
     _device = std::make_unique<Device>();
+    if (const auto size = _display->WindowSize()) {
+        const Pass rehearsal = Rehearsal(*size);
+        DrawFrame({&rehearsal, 1}, *size);
+    }
 }
 
 Gpu::~Gpu() {
@@ -125,6 +150,11 @@ Gpu::~Gpu() {
 
 void Gpu::Show(std::span<const Pass> passes, glm::ivec2 size) {
     _display->MakeCurrent();
+    DrawFrame(passes, size);
+    _display->Present();
+}
+
+void Gpu::DrawFrame(std::span<const Pass> passes, glm::ivec2 size) {
     _device->Load(passes);
     const bool hasWindow = _display->WindowSize().has_value();
     const Gl::Surface window{.size = size};
@@ -135,7 +165,6 @@ void Gpu::Show(std::span<const Pass> passes, glm::ivec2 size) {
         _device->DrawSmooth(passes, resolved);
         if (hasWindow) Gl::Copy(resolved, window);
     }
-    _display->Present();
 }
 
 void Gpu::DrawInto(std::span<const Pass> passes, const TexturePtr& target) {

@@ -33,6 +33,8 @@ public:
 private:
     class Device;
 
+    void DrawFrame(std::span<const Pass> passes, glm::ivec2 size);
+
     std::unique_ptr<Display> _display;
     std::unique_ptr<Device> _device;
 };
