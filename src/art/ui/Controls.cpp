@@ -16,6 +16,7 @@ namespace {
 constexpr float ButtonHeight = 96;
 constexpr float MainButtonHeight = 120;
 constexpr float ButtonPadding = 22;
+constexpr float KnobLip = 9;
 
 void SinkWhenPressed(Node& node) {
     Control& control = node.Require<Control>();
@@ -48,7 +49,7 @@ View Caption(Words words, Color fill, float size) {
 View CaptionButton(Words caption, Color fill, const std::string& icon, float size) {
     if (icon.empty()) return SlabButton(fill, {Caption(std::move(caption), fill, size)});
     return SlabButton(fill,
-                      {Icon(icon, size * 1.05f, InkFor(fill)), Caption(std::move(caption), fill, size).HugWidth()});
+                      {Icon(icon, size * 1.2f, InkFor(fill)), Caption(std::move(caption), fill, size).HugWidth()});
 }
 
 /// The two states of a toggle, of which it shows one.
@@ -64,7 +65,7 @@ View SwitchState(Color track, Vec2 knobSide, const std::string& icon) {
     const Vec2 iconSide{1 - knobSide.x, 0.5f};
     return Slab(track).Height(56).Holding({
         Icon(icon, 30, InkFor(track).WithAlpha(0.75f)).At(iconSide, knobSide == Anchor::Right ? 24 : -24),
-        Shaped("Knob", Palette::Paper, SlabStyle(Lip - 2)).Size(66, 68).At(knobSide),
+        Shaped("Knob", Palette::Paper, SlabStyle(KnobLip)).Size(66, 68).At(knobSide),
     });
 }
 
@@ -90,7 +91,7 @@ View PriceButton(Words caption, Currency currency, Words price, Color fill) {
 }
 
 View IconButton(const std::string& icon, Color fill) {
-    return Pressable<Button>(fill, {Icon(icon, 42, InkFor(fill))}, 0).Size(TouchSize + 10, TouchSize);
+    return Pressable<Button>(fill, {Icon(icon, 44, InkFor(fill))}, 0).Size(TouchSize + 10, TouchSize);
 }
 
 View BackButton() {
@@ -139,7 +140,7 @@ View SliderBar(float min, float max) {
         .Holding({
             Slab(Raised).Height(30).Holding(
                 {Stack({Block(Palette::Cool).Named("Fill")}).Fill({7, InkBorder, 7, InkBorder})}),
-            Stack({Shaped("Handle", Palette::Paper, SlabStyle(Lip - 2)).Size(HandleWidth, 64)}).Wide(HandleWidth / 2),
+            Stack({Shaped("Handle", Palette::Paper, SlabStyle(KnobLip)).Size(HandleWidth, 64)}).Wide(HandleWidth / 2),
         })
         .Do([=](Node& node) {
             Slider& slider = node.Add<Slider>(min, max);
@@ -152,7 +153,7 @@ View TextField(Words placeholder) {
     constexpr float Padding = 32;
     return Slab(Palette::Paper)
         .Named("Field")
-        .Height(ButtonHeight - Lip)
+        .Height(TouchSize + InkBorder)
         .Holding(
             {Body({}, Palette::Ink).Named("Typed").TextSize(34).TextLeft().Wide(Padding),
              Body(std::move(placeholder), Palette::Slate.Scaled(0.8f)).Named("Placeholder").TextLeft().Wide(Padding)})

@@ -11,7 +11,7 @@ inline constexpr float SmallestText = 24;
 
 inline constexpr float InkBorder = 5;
 /// The darker lower edge of what can be pressed.
-inline constexpr float Lip = 9;
+inline constexpr float Lip = 12;
 /// How far slabs and display text lean for each unit of height.
 inline constexpr float Slant = 0.14f;
 inline constexpr float TextSlant = 0.18f;

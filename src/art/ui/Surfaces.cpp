@@ -110,9 +110,12 @@ View Dimmer(float alpha) {
 
 View Popup(Words title, Views children, std::optional<View> corner) {
     constexpr float RibbonOverhang = 34;
+    // An ink border would be lost against the dimmer.
+    const ShapeStyle style{
+        .radius = PanelRadius, .border = InkBorder, .borderColor = Color::Hex(0x525B96), .gradient = Palette::Panel};
     View frame =
-        Panel()
-            .Named("Frame")
+        Shaped("Frame", Color::Hex(0x333A68), style)
+
             .Width(PopupWidth)
             .HugHeight()
             .Pad({32, 32, 32, 56})

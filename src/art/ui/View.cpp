@@ -145,8 +145,8 @@ View& View::TextTop() {
 }
 
 View& View::Outlined() {
-    constexpr float OutlineShare = 0.085f;
-    constexpr float ShadowShare = 0.045f;
+    constexpr float OutlineShare = 0.075f;
+    constexpr float ShadowShare = 0.035f;
     return Restyle([](TextStyle& style) {
         style.outline = style.size * OutlineShare;
         style.shadow = {0, -style.size * ShadowShare};

@@ -16,7 +16,7 @@ using namespace Art::Kit;
 
 void AddTurningModel(Node& root) {
     Node& camera = root.AddChild("Camera");
-    camera.SetLocalPosition({0, -2.9f, -10});
+    camera.SetLocalPosition({0, -3.5f, -10});
     camera.Add<Camera>();
 
     Node& model = root.AddChild("Model");
@@ -51,7 +51,7 @@ View Readouts() {
         }),
         Row(Times(Grades.size(), [&](int index) { return GradeChip(Grades[index]); })).Holding({Chip("galleryNew")}),
         Row({Readout("galleryTime", Raw("01:12.40")), Stars(2)}),
-        Row({Pulsing(Shout("galleryShout")), Spinner(90),
+        Row({Pulsing(Shout("galleryShout").TextSize(76)), Spinner(90),
              RingGauge(Palette::Cool, 130, 0.7f).Holding({Picture("Sprites/bolt").Size(64)})}),
         Ribbon("galleryRibbon"),
     });

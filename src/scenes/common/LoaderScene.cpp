@@ -58,7 +58,7 @@ void BuildLoaderScene(Node& root) {
             .Align(Anchor::Top)
             .Column({
                 Kerb(),
-                Space(64),
+                Space(96),
                 Track(loading),
                 Heading("loaderMessage").Named("Message").Width(TrackWidth).TextLeft().Bind(loading._loadingMessage),
                 Space(24),

@@ -101,12 +101,12 @@ std::string Icon(const Element& icon, const SpriteDrawing& sprite, const Path& i
 }
 
 std::string Caption(const Element& caption, const SpriteDrawing& sprite) {
-    // From the middle of a capital letter down to the baseline, as a share of the type size.
-    constexpr float BaselineDrop = 0.35f;
     const bool isBody = caption.Text("face") == "body";
+    // From the middle of a capital letter down to the baseline, as a share of the type size.
+    const float baselineDrop = isBody ? 0.35f : 0.29f;
     const float size = caption.Number("size", sprite.height * 0.8f);
     const std::string text = fmt::format(
-        R"(<text y="{}" font-size="{}" text-anchor="{}" {}>{}</text>)", size * BaselineDrop, size,
+        R"(<text y="{}" font-size="{}" text-anchor="{}" {}>{}</text>)", size * baselineDrop, size,
         caption.Text("anchor", "middle"),
         isBody ? R"(font-family="NanumSquareRound" font-weight="bold")" : R"(font-family="BM DoHyeon")", caption.inner);
     return fmt::format(R"svg(<g transform="translate({} {}) skewX({})">{}</g>)svg",
