@@ -4,6 +4,7 @@
 #include "scenes/common/MessagePopups.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/race/CourseSetup.h"
+#include "scenes/race/RaceScenes.h"
 #include "scenes/race/RideRig.h"
 #include "scenes/riders/RiderCatalogue.h"
 #include "scenes/splash/SplashScene.h"
@@ -18,6 +19,7 @@ void RegisterCatalogue() {
     RegisterRiders();
     RegisterBikeTuning();
     RegisterCourseContent();
+    RegisterRaceScenes();
 }
 
 } // namespace Tessaro::Scenes

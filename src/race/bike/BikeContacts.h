@@ -43,6 +43,7 @@ public:
     bool ReachedFinish() const { return _successed; }
     /// The crashes since the last call, oldest first.
     std::vector<CrashInfo> TakeCrashes();
+    int PassedRivals() const { return static_cast<int>(_passingEnemyNameSet.size()); }
     int CountOf(DriftEvaluation grade) const;
 
 private:

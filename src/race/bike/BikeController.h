@@ -119,6 +119,7 @@ public:
     float Durability() const { return _durability; }
     /// A boost's top speed over MaxSpeed.
     float BoosterFactor() const { return _boosterFactor; }
+    int PassedRivals() const { return _contacts.PassedRivals(); }
     RigidBody& MyRigidBody();
     /// The rule on this node; the default one is added when there is none.
     AbsBikeStatusController& BikeStatusController();

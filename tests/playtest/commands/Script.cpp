@@ -1,6 +1,7 @@
 #include "playtest/commands/Invocation.h"
 
 #include "platform/core/Format.h"
+#include "playtest/pilot/Ride.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,7 @@ void RunStep(Session& game, const std::string& verb, const std::string& rest) {
     if (verb == "online" || verb == "offline") return game.SetOnline(verb == "online");
     if (verb == "wait" && n.size() == 1) return game.Wait(n[0]);
     if (verb == "until") return game.UntilVisible(rest);
+    if (verb == "autopilot") return static_cast<void>(Ride(game));
     if (verb == "shot") return game.Shot(rest);
     if (verb != "dump") throw std::invalid_argument("Not a step");
     std::cout << game.Dump();

@@ -1,0 +1,44 @@
+#include "scenes/race/RaceScenes.h"
+
+#include "foundation/scenes/SceneName.h"
+#include "platform/core/SceneLoader.h"
+#include "race/bike/BicycleController.h"
+#include "race/bike/InGameEffectController.h"
+#include "race/course/ChallengeBlockManager.h"
+#include "race/course/RoadBlockManager.h"
+#include "race/flow/MainManager.h"
+#include "scenes/race/CourseSetup.h"
+#include "scenes/race/RideRig.h"
+
+namespace Tessaro::Scenes {
+
+namespace {
+
+void AddRace(Node& root, const BikeAssembly& rig, AbsMapBlockManager& course) {
+    auto& bicycle = root.AddChild("BicycleController").Add<BicycleController>();
+    bicycle.Assembly = rig;
+    bicycle._mapBlockManager = course;
+
+    root.AddChild("MainManager").Add<MainManager>();
+}
+
+void BuildRoadScene(Node& root) {
+    const BikeAssembly rig = AddRideRig(root);
+    AddRace(root, rig, AddRoadCourse(root));
+}
+
+void BuildChallengeScene(Node& root) {
+    const BikeAssembly rig = AddRideRig(root);
+    rig.effectController->_enableScoreEffect = true;
+    AddRace(root, rig, AddChallengeCourse(root));
+}
+
+} // namespace
+
+void RegisterRaceScenes() {
+    SceneLoader& scenes = Use<SceneLoader>();
+    scenes.Register(static_cast<int>(SceneName::RoadGame), {"RoadGame", BuildRoadScene});
+    scenes.Register(static_cast<int>(SceneName::ChallengeGame), {"ChallengeGame", BuildChallengeScene});
+}
+
+} // namespace Tessaro::Scenes
