@@ -4,14 +4,18 @@
 #include "art/effects/BikeEffects.h"
 #include "art/rider/RiderAnimations.h"
 #include "platform/core/Interpolator.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraDirector.h"
 #include "platform/storage/Resources.h"
+#include "race/Tag.h"
 #include "race/bike/BikeAnimationController.h"
 #include "race/bike/BikeBaseConfiguration.h"
 #include "race/bike/BikeCameraController.h"
 #include "race/bike/ControlHub.h"
 #include "race/bike/UserInputController.h"
+#include "race/course/BuildingChecker.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +34,8 @@ constexpr float OrbitFieldOfView = 70;
 /// Long enough to hide the start of the tracking camera's sweep.
 constexpr float TrackingBlendSeconds = 1.6f;
 constexpr float OrbitBlendSeconds = 0.8f;
+constexpr BoxShape LineOfSight{.size = {2, 3, 14}, .center = {0, 0, 6}};
+constexpr Color GhostTint{1, 1, 1, 0.2f};
 
 Node& AddSteppedNode(Node& parent, const char* name) {
     Node& node = parent.AddChild(name);
@@ -54,6 +60,13 @@ Node& AddMainCamera(Node& root) {
     return node;
 }
 
+/// Arches and bunting that come between a high camera and the rider turn into ghosts.
+void AddSeeThroughVolume(Node& camera) {
+    camera.Add<RigidBody>().IsKinematic = true;
+    camera.Add<Collider>(LineOfSight, Constants::Layer::View, ColliderKind::Trigger);
+    camera.Add<BuildingChecker>().HiddenBuildingMaterial = Material::Translucent(GhostTint);
+}
+
 BikeCameraController& AddCameraRig(Node& root, const Json& settings) {
     Node& rig = root.AddChild("CameraRig");
     auto& cameras = rig.Add<BikeCameraController>();
@@ -70,6 +83,7 @@ BikeCameraController& AddCameraRig(Node& root, const Json& settings) {
     cameras._trackingCameraBackTransform = back;
     cameras._trackingCamera =
         AddShot(AddSteppedNode(back, "TrackingCamera"), settings.at("fieldOfView"), TrackingBlendSeconds);
+    AddSeeThroughVolume(cameras._trackingCamera->GetNode());
 
     Node& orbit = AddSteppedNode(rig, "OrbitRig");
     orbit.SetActive(false);

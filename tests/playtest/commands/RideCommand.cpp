@@ -23,9 +23,8 @@ int SteerTypeNamed(const std::string& name) {
 
 void RunRide(Invocation& call, Json& report) {
     const std::string& mapId = call.Subject("map");
-    const BikeChoice meant = call.Has("bike") ? BikeChoice{call.Text("bike")} : BikeMeantFor(mapId);
-
     Session game(call.Options());
+    const BikeChoice meant = call.Has("bike") ? BikeChoice{call.Text("bike")} : BikeMeantFor(mapId);
     game.SignUpAhead();
     TessaroPref::SetCurrentBikeId(game.Server().GiveBike(Session::Nickname, meant.id, call.Number("level", meant.level)));
     SettingPref::SetSteerType(SteerTypeNamed(call.Text("steer", "swipe")));

@@ -1,14 +1,13 @@
 #include "playtest/pilot/Ride.h"
 
-#include "foundation/assets/AssetPath.h"
 #include "foundation/scenes/TessaroSceneManager.h"
 #include "platform/core/SceneTree.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/storage/Bundle.h"
 #include "playtest/pilot/Autopilot.h"
 #include "race/RaceAccess.h"
 #include "race/bike/BikeController.h"
 #include "race/missions/MissionManager.h"
+#include "scenes/race/TrackTemplate.h"
 #include "server/splash/SplashModelManager.h"
 
 #include <nlohmann/json.hpp>
@@ -100,10 +99,8 @@ bool HasEnded() {
 } // namespace
 
 BikeChoice BikeMeantFor(const std::string& mapId) {
-    const auto tracks = Bundle::Open(AssetPath::GetTrackPath());
-    const auto document = tracks ? tracks->Read(mapId + ".prefab") : std::nullopt;
-    if (!document) return StarterBike;
-    const Json values = Json::parse(*document).at("values");
+    if (!mapId.starts_with("ROAD")) return StarterBike;
+    const Json values = Scenes::ReadTrack(mapId);
     return {values.at("bike"), values.at("level")};
 }
 
