@@ -8,7 +8,7 @@
 #include "race/bike/BikeController.h"
 #include "race/missions/MissionManager.h"
 #include "scenes/race/TrackTemplate.h"
-#include "server/splash/SplashModelManager.h"
+#include "server/startup/SplashModelManager.h"
 
 #include <nlohmann/json.hpp>
 
