@@ -26,7 +26,8 @@ void RunRide(Invocation& call, Json& report) {
     Session game(call.Options());
     const BikeChoice meant = call.Has("bike") ? BikeChoice{call.Text("bike")} : BikeMeantFor(mapId);
     game.SignUpAhead();
-    TessaroPref::SetCurrentBikeId(game.Server().GiveBike(Session::Nickname, meant.id, call.Number("level", meant.level)));
+    TessaroPref::SetCurrentBikeId(
+        game.Server().GiveBike(Session::Nickname, meant.id, call.Number("level", meant.level)));
     SettingPref::SetSteerType(SteerTypeNamed(call.Text("steer", "swipe")));
     OpenRace(game, mapId);
 

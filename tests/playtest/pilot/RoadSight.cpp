@@ -68,8 +68,8 @@ Vec3 RoadSight::PointAt(RoadPlace place) const {
     const int last = static_cast<int>(_units.size()) - 1;
     const int index = std::clamp(static_cast<int>(along), 0, last);
     const Vec3 start = _units.at(index).GetPosition(place.side);
-    const Vec3 stride = index < last ? _units[index + 1].GetPosition(place.side) - start
-                                     : ForwardOf(_units[index]) * UnitLength;
+    const Vec3 stride =
+        index < last ? _units[index + 1].GetPosition(place.side) - start : ForwardOf(_units[index]) * UnitLength;
     return start + stride * (along - static_cast<float>(index));
 }
 
@@ -91,7 +91,8 @@ RoadPlace RoadSight::PlaceOf(Vec3 point) const {
     const auto nearest = std::ranges::min_element(
         _units, {}, [&](const PathUnit& unit) { return glm::distance(unit.CenterPosition, point); });
     const Vec3 offset = point - nearest->CenterPosition;
-    const float along = static_cast<float>(nearest - _units.begin()) * UnitLength + glm::dot(offset, ForwardOf(*nearest));
+    const float along =
+        static_cast<float>(nearest - _units.begin()) * UnitLength + glm::dot(offset, ForwardOf(*nearest));
     return {along - _behind, glm::dot(offset, nearest->RightVector)};
 }
 
