@@ -33,6 +33,15 @@ void TessaroNetworkManager::OnCreate() {
     GetNode().KeepAcrossScenes();
 }
 
+void TessaroNetworkManager::OnDeactivate() {
+    // The clients live to the end of the frame, and a reply that came in it would write into a game that was just
+    // reset.
+    for (Object* client : std::initializer_list<Object*>{_userApi.get(), _mainApi.get(), _shopApi.get(), _bikeApi.get(),
+                                                         _playApi.get(), _settingApi.get(), _itemApi.get(),
+                                                         _mailBoxApi.get(), _storeApi.get(), _termApi.get()})
+        if (client) client->Lifetime().Clear();
+}
+
 Network::IUserApi& TessaroNetworkManager::UserApi() {
     return MadeOnDemand<Network::CommonApi>(_userApi);
 }

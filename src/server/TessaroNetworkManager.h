@@ -50,6 +50,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDeactivate() override;
 
     std::unique_ptr<Network::IUserApi> _userApi;
     std::unique_ptr<Network::IMainApi> _mainApi;
