@@ -12,7 +12,7 @@ class Slider;
 
 namespace Tessaro {
 
-namespace namespace Tessaro {
+namespace Transfrom {
 class InputController;
 }
 class UserInputController;
@@ -35,7 +35,7 @@ public:
     /// It removes itself when it has played.
     Template countDown;
     /// Either may be empty.
-    Ref<namespace Tessaro::InputController> _inputController;
+    Ref<Transfrom::InputController> _inputController;
     Ref<UserInputController> _userInputController;
 
     /// Shows the panel afresh, which calls off a resume.
