@@ -9,28 +9,30 @@
 #include "race/flow/MainManager.h"
 #include "scenes/race/CourseSetup.h"
 #include "scenes/race/RideRig.h"
+#include "scenes/race/ui/RaceScreens.h"
 
 namespace Tessaro::Scenes {
 
 namespace {
 
-void AddRace(Node& root, const BikeAssembly& rig, AbsMapBlockManager& course) {
+void AddRace(Node& root, const BikeAssembly& rig, AbsMapBlockManager& course, MissionType type) {
     auto& bicycle = root.AddChild("BicycleController").Add<BicycleController>();
     bicycle.Assembly = rig;
     bicycle._mapBlockManager = course;
+    AddRaceScreens(root, type, bicycle);
 
     root.AddChild("MainManager").Add<MainManager>();
 }
 
 void BuildRoadScene(Node& root) {
     const BikeAssembly rig = AddRideRig(root);
-    AddRace(root, rig, AddRoadCourse(root));
+    AddRace(root, rig, AddRoadCourse(root), MissionType::Road);
 }
 
 void BuildChallengeScene(Node& root) {
     const BikeAssembly rig = AddRideRig(root);
     rig.effectController->_enableScoreEffect = true;
-    AddRace(root, rig, AddChallengeCourse(root));
+    AddRace(root, rig, AddChallengeCourse(root), MissionType::Challenge);
 }
 
 } // namespace
