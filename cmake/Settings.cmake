@@ -10,6 +10,7 @@ set(SKARVEL_STORE_LINK "" CACHE STRING "The game's store page")
 set(SKARVEL_HELP_DESK_LINK "" CACHE STRING "The help desk's base address")
 set(SKARVEL_ADS_APP_ID "" CACHE STRING "The game's identifier at the video service")
 set(SKARVEL_ADS_UNIT_ID "" CACHE STRING "The rewarded video's identifier")
+set(SKARVEL_ADS_TEST_DEVICES "" CACHE STRING "The devices that get test videos from the test server's builds, as a,b")
 set(SKARVEL_GAMES_SERVICE_IDS "" CACHE STRING "Leaderboard and achievement identifiers, as key=id;key=id")
 
 list(TRANSFORM SKARVEL_GAMES_SERVICE_IDS REPLACE "^([^=]*)=(.*)$" "{\"\\1\", \"\\2\"}" OUTPUT_VARIABLE pairs)

@@ -16,6 +16,7 @@
 #include "platform/services/CrashReporter.h"
 #include "platform/services/LocalGamesService.h"
 #include "platform/services/LocalSocialSignIn.h"
+#include "platform/services/LocalVideoService.h"
 #include "platform/services/PushService.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
@@ -93,6 +94,7 @@ void Game::AddNetwork(const GameOptions& options) {
 void Game::AddServices() {
     _engine.AddAs<PushService, LocalPushService>();
     _engine.AddAs<GamesService, LocalGamesService>();
+    _engine.AddAs<VideoService, LocalVideoService>();
     _engine.AddAs<SocialSignIn, LocalSocialSignIn>();
     _engine.AddAs<CrashReporter, LocalCrashReporter>();
 }

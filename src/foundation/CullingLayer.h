@@ -7,5 +7,9 @@ namespace Tessaro::CullingLayer {
 inline constexpr int Gacha = 8;
 /// The drone of the main screen, which is drawn into a texture.
 inline constexpr int Drone = 9;
+/// The riding bike on the stage screen, which is drawn into a texture.
+inline constexpr int CurrentBike = 20;
+/// The rewarded video.
+inline constexpr int Film = 21;
 
 } // namespace Tessaro::CullingLayer

@@ -6,6 +6,8 @@
 #include "scenes/race/CourseSetup.h"
 #include "scenes/race/RaceScenes.h"
 #include "scenes/race/RideRig.h"
+#include "scenes/rewards/BoxOpening.h"
+#include "scenes/rewards/VideoScreen.h"
 #include "scenes/riders/RiderCatalogue.h"
 #include "scenes/splash/SplashScene.h"
 
@@ -16,6 +18,8 @@ void RegisterCatalogue() {
     RegisterLoaderScene();
     RegisterMessagePopups();
     RegisterMenuScene();
+    RegisterBoxOpening();
+    RegisterVideoScreen();
     RegisterRiders();
     RegisterBikeTuning();
     RegisterCourseContent();

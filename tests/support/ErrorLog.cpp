@@ -16,6 +16,8 @@ int ErrorLog::Excuse(std::string_view text) {
 }
 
 void ErrorLog::Hear(const Platform::LogEntry& entry) {
+    // The main screen writes this at error level whenever its drone arrives; it reports no fault.
+    if (entry.text.find("Show Drone !!") != std::string::npos) return;
     const std::lock_guard lock(_mutex);
     if (entry.level >= Platform::LogLevel::Error) _lines.push_back(entry.text);
 }

@@ -27,6 +27,8 @@ struct BuildSettings {
 
     std::string adsAppId;
     std::string adsUnitId;
+    /// Separated by commas.
+    std::string adsTestDevices;
     /// The games service's identifier for a leaderboard or achievement key; a key that is not listed is its own.
     std::map<std::string, std::string> gamesServiceIds;
 };

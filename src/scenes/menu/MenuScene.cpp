@@ -6,6 +6,8 @@
 #include "lobby/UIController.h"
 #include "lobby/main/CharacterBikeManager.h"
 #include "platform/core/SceneLoader.h"
+#include "scenes/menu/MainScreen.h"
+#include "scenes/menu/Showroom.h"
 #include "scenes/menu/Widgets.h"
 
 namespace Tessaro::Scenes {
@@ -22,8 +24,9 @@ Node& AddHidden(Node& canvas, std::string name, const Builder& build = {}) {
 }
 
 void AddMainScreen(Node& screens, UIController& ui) {
-    ui.mainUIObject = AddHidden(screens, "MainScreen");
-    ui.mainStartEffects = ui.mainUIObject;
+    ui.mainUIObject =
+        AddHidden(screens, "MainScreen", [&](Node& root) { BuildMainScreen(root, *ui._characterBikeManager); });
+    ui.mainStartEffects = ui.mainUIObject->FindInTree("StartEffects");
 }
 
 void AddStageScreen(Node& screens, UIController& ui) {
@@ -60,8 +63,8 @@ void AddAccountPopups(Node& popups, UIController& ui) {
 void BuildMenuScene(Node& root) {
     root.AddChild("MainSceneManager").Add<MainSceneManager>();
     auto& ui = root.AddChild("UIController").Add<UIController>();
-    ui._characterBikeManager = root.AddChild("Showroom").Add<CharacterBikeManager>();
-    ui.cutSceneObject = root.AddChild("CutScene");
+    ui._characterBikeManager = AddShowroom(root);
+    ui.cutSceneObject = ui._characterBikeManager->_background->Parent();
 
     Node& screens = CanvasOf(Order::Screens, {}).Named("Screens").AddTo(root);
     AddMainScreen(screens, ui);
@@ -82,6 +85,7 @@ void BuildMenuScene(Node& root) {
 
 void RegisterMenuScene() {
     RegisterLobbyWidgets();
+    RegisterBanners();
     Use<SceneLoader>().Register(static_cast<int>(SceneName::Menu), {"Menu", BuildMenuScene});
 }
 

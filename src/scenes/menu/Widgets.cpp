@@ -1,10 +1,15 @@
 #include "scenes/menu/Widgets.h"
 
+#include "art/effects/BikeEffects.h"
 #include "art/ui/Kit.h"
+#include "foundation/CullingLayer.h"
 #include "lobby/widgets/BikeShopIndicators.h"
 #include "lobby/widgets/GoodsPresenter.h"
+#include "lobby/widgets/MainCurrentBikePresenter.h"
+#include "platform/render/Camera.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 namespace Tessaro::Scenes {
@@ -19,6 +24,29 @@ constexpr float DotHeight = 18;
 
 void BuildDot(Node& root) {
     Picture(DotSprite).PassTouches().BuildOn(root);
+}
+
+/// Gives the texture that the studio's camera draws into.
+TexturePtr AddBikeStudio(Node& parent, glm::ivec2 pixels) {
+    // Too far along z for a scene's camera to see, wherever a canvas puts it in x and y.
+    Node& studio = parent.AddChild("BikeStudio");
+    studio.SetLocalPosition({0, 0, -2000});
+    studio.SetLayer(CullingLayer::CurrentBike);
+
+    auto& presenter = parent.Add<Ui::main::MainCurrentBikePresenter>();
+    presenter._bikeParent = studio.AddChild("Stand");
+    presenter._bikeParent->SetLocalEuler({0, 104, 0});
+    presenter._effectController = AddBikeEffects(studio.AddChild("Effects"));
+
+    Node& eye = studio.AddChild("Camera");
+    eye.SetLocalPose({{0, 1.05f, -6}, FromEuler({5, 0, 0})});
+    auto& camera = eye.Add<Camera>();
+    camera.lens = {.fieldOfView = 12, .near = 1, .far = 20, .minAspect = 1.6f};
+    camera.layers = MaskOf(CullingLayer::CurrentBike);
+    camera.background = Background::Color;
+    camera.environment.emplace();
+    camera.target = Texture::Target(pixels.x, pixels.y);
+    return camera.target;
 }
 
 } // namespace
@@ -44,6 +72,13 @@ View PageDots() {
         auto& dots = row.Add<Ui::main::BikeShopIndicators>();
         dots.selectedSprite = Use<Resources>().FindSprite(SelectedDotSprite);
         dots.unselectedSprite = Use<Resources>().FindSprite(DotSprite);
+    });
+}
+
+View CurrentBikePicture(float width, float height) {
+    constexpr float PixelsPerUnit = 1.5f;
+    return Picture(width, height).Named("CurrentBike").Do([=](Node& node) {
+        node.Require<Image>().SetTexture(AddBikeStudio(node, Vec2(width, height) * PixelsPerUnit));
     });
 }
 

@@ -12,6 +12,8 @@ inline constexpr float GoodsBarWidth = 372;
 void BuildGoodsBar(Node& root);
 /// A row of page dots; bind its BikeShopIndicators.
 Art::Kit::View PageDots();
+/// A live picture of the riding bike from its right side; bind its MainCurrentBikePresenter.
+Art::Kit::View CurrentBikePicture(float width = 280, float height = 180);
 
 void RegisterLobbyWidgets();
 

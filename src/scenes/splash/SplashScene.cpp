@@ -4,6 +4,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "scenes/rewards/BoxOpening.h"
 #include "scenes/splash/StartUpTemplates.h"
 #include "server/startup/SplashManager.h"
 #include "server/startup/SplashModelManager.h"
@@ -82,6 +83,7 @@ void BuildSplashScene(Node& root) {
     root.AddChild("SplashModel").Add<SplashModelManager>();
     auto& manager = root.AddChild("SplashManager").Add<SplashManager>();
     manager._audioPrefab = Template("AudioPlayer", BuildAudioPlayer);
+    manager._boxItemPrefab = Use<Templates>().Require(BoxOpenerPath);
     manager._logForwarderPrefab = Template("LogForwarder", BuildLogForwarder);
     manager._poolPrefab = Template("UiPool", BuildUiPool);
     BuildSplashUi(root.AddChild("SplashUi"));

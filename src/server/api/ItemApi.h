@@ -13,10 +13,10 @@ constexpr std::string_view MailBike = "MAIL_BIKE"; ///< A bike that found no fre
 constexpr std::string_view Character = "CHARACTER";
 } // namespace RewardType
 
-/// What a box held. The fields that its reward type names are always there; the others never are.
+/// What a box held. Only the fields that its reward type names are set.
 struct BoxReward {
     int amount = 0;                            ///< Gold, Crank: how much was won.
-    std::optional<MainModel::GoodsData> goods; ///< Gold, Crank: the balances afterwards.
+    std::optional<MainModel::GoodsData> goods; ///< Gold, Crank: the balances afterwards, if the server sent them.
     std::string id;                            ///< MyBike, MailBike: the catalogue id. Character: the rider's id.
     std::optional<MainModel::MyBike> myBike;   ///< MyBike: the new owned bike.
 };

@@ -7,6 +7,7 @@
 #include "foundation/prefs/TessaroPref.h"
 #include "foundation/scenes/TessaroSceneManager.h"
 #include "foundation/ui/BasicPopupComponent.h"
+#include "lobby/box/AdsManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneLoader.h"
@@ -80,11 +81,12 @@ void SplashManager::MakeSplashObject() {
     CreateObject<UserDataManager>("UserDataManager");
     CreateObject<ModelManager>("ModelManager");
     CreateObject<AchievementManager>("AchievementManager");
+    CreateObject<AdsManager>("AdsManager");
     CreateObject<MissionManager>("MissionManager");
     ModelManager::Instance()->FollowServer(_synchronised);
 
     if (_audioPrefab) Instantiate(_audioPrefab);
-    if (_boxItemPrefab) Instantiate(_boxItemPrefab);
+    Instantiate(_boxItemPrefab);
     Instantiate(_logForwarderPrefab);
     Instantiate(_poolPrefab);
 }

@@ -1,0 +1,88 @@
+#include "scenes/rewards/BoxOpening.h"
+
+#include "art/props/BoxStage.h"
+#include "art/props/Goods.h"
+#include "art/props/RewardBox.h"
+#include "art/ui/Kit.h"
+#include "lobby/box/BoxItemController.h"
+#include "platform/storage/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TouchArea.h"
+#include "scenes/common/MessagePopups.h"
+
+namespace Tessaro::Scenes {
+namespace {
+
+using namespace Art;
+using namespace Art::Kit;
+using Effect = GachaBoxOpenEffectController;
+
+void AddStage(Node& root, Effect& opening) {
+    // Just under its own canvas, so that the screen it covers is not drawn at all.
+    const BoxStageParts stage = BuildBoxStage(root, Canvas::BaseDepth + Order::RewardBox - 1);
+    opening._boxRenderer = stage.boxRenderer;
+    opening._boxMaterials = RewardBoxMaterials();
+    opening.boxAnimator = stage.boxAnimator;
+    opening.camAnimator = stage.camAnimator;
+    opening.itemAnimator = stage.itemAnimator;
+    opening.effect = stage.effect;
+    opening._loopEffect = stage.loopEffect;
+    opening.ItemParent = stage.itemParent;
+    opening.GoldParent = stage.goldParent;
+}
+
+void GivePrizes(Effect& opening) {
+    Resources& resources = Use<Resources>();
+    opening._goldPrefabs = GoldHeapPieces();
+    opening._crankPrefabs = CrankGroups();
+    opening.goodsImages = {resources.RequireSprite("Sprites/coin"), resources.RequireSprite("Sprites/crank")};
+    opening._numberPrefab = Picture(0, 0).Named("Digit").AsTemplate();
+    for (int digit = 0; Sprite & sprite : opening._numberSprites)
+        sprite = resources.RequireSprite("Sprites/box/digit" + std::to_string(digit++));
+}
+
+View Amount(Effect& opening) {
+    return Slab().Named("Amount").Height(140).HugWidth().Pad(52, 0).Row({
+        Picture(92, 92).Bind(opening._goodsImage),
+        Row({}).Named("Digits").Gap(-10).HugWidth().Bind(opening._numberPanel),
+    });
+}
+
+void BuildBoxEffect(Node& root) {
+    auto& opening = root.Add<Effect>();
+    AddStage(root, opening);
+    GivePrizes(opening);
+
+    const View opened = Stack({
+        Popping(Ribbon("boxTitle").Height(140).TextSize(84).At(Anchor::Top, 0, -130).Pivot(Anchor::Center), 0.1f),
+        Popping(MainButton({}).Named("BoxClose").Width(440).At(Anchor::Bottom, 0, 104).Pivot(Anchor::Center), 0.5f)
+            .Bind(opening._button)
+            .Bind(opening._closeButtonText),
+    });
+    CanvasOf(Order::RewardBox,
+             {
+                 View("Shield").Do([](Node& node) { node.Add<TouchArea>(); }),
+                 Popping(Stack().Named("Card"), 0.1f).Hidden().Bind(opening.CardParent),
+                 Popping(Amount(opening).At(Anchor::Center, 0, -390), 0.3f).Hidden().Bind(opening._goodsPanel),
+                 View(opened).Safe().Hidden().Bind(opening._uiButton),
+             })
+        .Named("BoxOpening")
+        .AddTo(root);
+}
+
+void BuildBoxOpener(Node& root) {
+    auto& opener = root.Add<Controllers::BoxItemController>();
+    opener.basicPopup = Use<Templates>().Require(BasicPopupPath);
+    opener.boxEffect = {"BoxEffect", BuildBoxEffect};
+}
+
+} // namespace
+
+void RegisterBoxOpening() {
+    Use<Templates>().Register(BoxOpenerPath, BuildBoxOpener);
+}
+
+} // namespace Tessaro::Scenes
