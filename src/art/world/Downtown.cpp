@@ -10,6 +10,7 @@ namespace {
 
 constexpr Color Metal = Color::Hex(0x565E94);
 constexpr Color LampLight = Color::Hex(0xFFD98A);
+constexpr Color PoolLight = Color::Hex(0xFFB35C, 0.55f);
 constexpr Color SignBack = Color::Hex(0x120E2B);
 constexpr float TowerDepth = 11;
 
@@ -116,7 +117,7 @@ void AddStreetLamps(Street& street, Side side) {
     street.Every(Spacing, [&](float middle) {
         const float along = middle + SignOf(side) * std::min(Spacing, static_cast<float>(street.road.length)) / 5;
         street.Put(lamp, side, 5.8f, along);
-        AddLightPool(street, SignOf(side) * 2.1f, along, {3, 4.2f}, LampLight.WithAlpha(0.42f));
+        AddLightPool(street, SignOf(side) * 1.9f, along, {3, 4.2f}, PoolLight);
     });
 }
 

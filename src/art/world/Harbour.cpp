@@ -34,6 +34,17 @@ Shape Palm(Dice& dice, Color leaves) {
     return palm;
 }
 
+/// Lies on the ground from the origin toward -z. No two parts overlap, which would show as darker spots.
+Shape PalmShadow() {
+    constexpr float Trunk = 5.6f;
+    const Shape frond = Polygon({{0, 0}, {-0.2f, 0.6f}, {-0.17f, 1.2f}, {0.3f, 1.9f}, {0.26f, 1.15f}, {0.19f, 0.55f}});
+    Shape shadow = Polygon({{-0.16f, 0}, {-0.1f, 0.3f - Trunk}, {0, -Trunk}, {0.1f, 0.3f - Trunk}, {0.16f, 0}});
+    for (int i = 1; i < 8; ++i) {
+        shadow += Shape(frond).Rotate(AngleAxis(45.0f * i, Forward)).Move(Up * -Trunk);
+    }
+    return shadow.Rotate(AngleAxis(90, Right));
+}
+
 /// Long along x.
 Shape Container(Color color, float approach) {
     Shape box = Block(ContainerSize, color);
@@ -168,8 +179,7 @@ void AddPalms(Street& street, Side side, float spacing) {
     street.Every(spacing, [&](float along) {
         street.Put(Palm(street.dice, street.dice.Pick(street.style.foliage)), side, Street::TreeLine, along);
         if (side == RightSide) return;
-        Shape crown = Polygon(StarOutline(1.9f, 0.55f, 7)).Rotate(AngleAxis(90, Right)).Scale({0.8f, 1, 1.2f});
-        Shape shadow = Patch({0.34f, 6.4f}, {}).Move({0, 0, -3.2f}) + crown.Move({0, 0, -7.1f});
+        Shape shadow = PalmShadow();
         street.wash += street.OnRoad(shadow.Paint(street.style.shadow).Rotate(AngleAxis(-62, Up)),
                                      -RoadShape::HalfWidth + 0.1f, along);
     });

@@ -59,6 +59,35 @@ void AddBarrier(Street& street, Side side) {
     }
 }
 
+/// Flecks, mended patches and manhole covers: what makes the road itself stream by.
+void AddWear(Street& street) {
+    constexpr float Spread = KerbEdge - 0.7f;
+    constexpr float Height = PaintHeight / 2;
+    Dice& dice = street.dice;
+    const Color road = street.style.road;
+    street.Every(0.8f, [&](float along) {
+        Shape fleck = Patch({dice.Between(0.04f, 0.09f), dice.Between(0.3f, 1)}, road.Scaled(dice.Chance(0.6f) ? 1.16f : 0.8f));
+        street.solid += street.OnRoad(fleck.Move(Up * Height), dice.Between(-Spread, Spread), along);
+    });
+    if (!street.IsLong()) return;
+
+    const Color rim = road.Scaled(0.74f);
+    const Color lid = road.Scaled(1.08f);
+    Shape cover = Pool(Vec2(0.5f), rim, rim, 12) + Pool(Vec2(0.41f), lid, lid, 12).Move(Up * 0.002f);
+    cover += Patch({0.52f, 0.07f}, rim).Move({0, 0.004f, -0.18f}).Repeat(Forward * 0.18f, 3);
+    const float lane = dice.Whole(-1, 1) * 2 * LaneLine;
+    street.solid += street.OnRoad(cover.Move(Up * (Height * 1.4f)), lane + dice.Between(-0.4f, 0.4f), dice.Between(2, 6));
+}
+
+/// Painted down the middle of a curve, leaning the way it turns.
+void AddTurnArrows(Street& street) {
+    const float turn = street.road.angle > 0 ? 1 : -1;
+    Shape arrow = Polygon({{0, 0.9f}, {0.62f, -0.2f}, {0.62f, -0.9f}, {0, 0.2f}, {-0.62f, -0.9f}, {-0.62f, -0.2f}});
+    arrow.Paint(street.style.arrow).Glow(street.style.markGlow).Rotate(Vec3(90, 0, 0)).Repeat(Forward * 1.5f, 2);
+    arrow.Rotate(AngleAxis(turn * 10, Up)).Move(Up * (PaintHeight * 1.5f));
+    street.Every(15, [&](float along) { street.solid += street.OnRoad(arrow, 0, along + 1); });
+}
+
 /// Points to the right.
 Shape ChevronBoard() {
     constexpr Vec2 Size{1.5f, 1.1f};
@@ -97,7 +126,8 @@ Shape DrivewayShape(RoadShape road) {
             surface += half;
         }
     }
-    return surface;
+    // Lies under the joint with the next block, where rounding would let the ground sparkle through.
+    return surface += street.Band({-KerbEdge, -0.02f}, {KerbEdge, -0.02f}, road.length - 0.2f, road.length + 0.2f);
 }
 
 Shape WalkwayShape(RoadShape road) {
@@ -113,7 +143,10 @@ void AddRoadFurniture(Street& street) {
         AddKerb(street, side);
         AddBarrier(street, side);
     }
-    if (street.road.angle != 0) AddChevrons(street);
+    AddWear(street);
+    if (street.road.angle == 0) return;
+    AddChevrons(street);
+    AddTurnArrows(street);
 }
 
 void AddCrossing(Street& street, float along) {

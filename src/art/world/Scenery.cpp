@@ -10,6 +10,9 @@ namespace {
 
 using Kind = SceneryPlan::Kind;
 
+/// Above the road's paint.
+constexpr float WashHeight = 0.02f;
+
 struct ThemeParts {
     Dressings (*dressings)();
     Shape (*terrace)(Lot&);
@@ -19,7 +22,7 @@ constexpr ThemeParts Themes[MapConstants::ThemeCount] = {
     {RiversideDressings, RiversideTerrace}, {HarbourDressings, HarbourTerrace}, {DowntownDressings, DowntownTerrace}};
 
 std::uint32_t SeedOf(const SceneryPlan& plan) {
-    return (plan.road.angle * 100 + plan.road.length) * DressingCount + plan.dressing;
+    return ((plan.road.angle * 100 + plan.road.length) * DressingCount + plan.dressing) * 2 + plan.swapped;
 }
 
 void CloseFarEnd(Street& street, Shape (*terrace)(Lot&)) {
@@ -49,13 +52,15 @@ void AddCrowd(Street& street) {
 Street Dress(const SceneryPlan& plan, const ThemeStyle& style) {
     const ThemeParts& theme = Themes[IndexOf(plan.theme)];
     Street street(plan.road, style, SeedOf(plan), plan.kind != Kind::Road);
+    const bool hasFeature = street.IsLong() && (plan.kind == Kind::Road || plan.kind == Kind::AllRound);
     if (plan.kind != Kind::Closure) {
         const Dressing& dressing = theme.dressings()[plan.dressing];
         AddRoadFurniture(street);
-        dressing.left(street, LeftSide);
-        dressing.right(street, RightSide);
-        if (dressing.feature && street.IsLong() && plan.kind != Kind::DeadEnd) dressing.feature(street);
+        dressing.left(street, plan.swapped ? RightSide : LeftSide);
+ dressing.right(street, plan.swapped ? LeftSide : RightSide);
+        if (dressing.feature && hasFeature) dressing.feature(street);
     }
+    street.wash.Move(Up * WashHeight);
     if (plan.kind == Kind::DeadEnd) AddCrowd(street);
     if (plan.kind == Kind::DeadEnd || plan.kind == Kind::Closure) CloseFarEnd(street, theme.terrace);
     return street;

@@ -9,6 +9,8 @@ namespace Tessaro::Art {
 struct SceneryPlan {
     enum class Kind {
         Road,
+        /// As Road, with nothing that spans it: the block under the start arch.
+        Open,
         /// As Road, but finished on the side that riders leave behind too, for cameras that look back.
         AllRound,
         /// Lined with spectators and closed by buildings at its far end: the start and the run-out.
@@ -22,6 +24,8 @@ struct SceneryPlan {
     /// Below DressingCount.
     int dressing = 0;
     Kind kind = Kind::Road;
+    /// The two sides change places, and get other buildings.
+    bool swapped = false;
 
     auto operator<=>(const SceneryPlan&) const = default;
 };

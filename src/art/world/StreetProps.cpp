@@ -44,6 +44,17 @@ Shape HouseRoof(Lot& lot, Color wall) {
     return roof;
 }
 
+/// A scalloped blot.
+Shape CrownShadow(Dice& dice, Color color) {
+    constexpr int Lobes = 6;
+    constexpr int CornersPerLobe = 4;
+    Shape blot = Pool({2, 1.6f}, color, color, Lobes * CornersPerLobe);
+    for (int corner = 0; corner < Lobes * CornersPerLobe; ++corner) {
+        blot.vertices[corner + 1].position *= 0.8f + 0.2f * std::sin(Pi * (corner % CornersPerLobe) / CornersPerLobe);
+    }
+    return blot.Rotate(AngleAxis(dice.Between(-35, -10), Up));
+}
+
 } // namespace
 
 Shape WindowGrid(float wallWidth, float base, int storeys, float pitch, const std::function<Shape(Vec2)>& window) {
@@ -149,8 +160,7 @@ void AddStreetTrees(Street& street, Side side, float spacing) {
     street.Every(spacing, [&](float along) {
         street.Put(RoundTree(street.dice, leaves), side, Street::TreeLine, along);
         if (side == RightSide) return;
-        const Color shadow = street.style.shadow;
-        street.wash += street.OnRoad(Pool({1.7f, 1.4f}, shadow, shadow, 12), -3.3f, along);
+        street.wash += street.OnRoad(CrownShadow(street.dice, street.style.shadow), -2.6f, along + 1.5f);
     });
 }
 

@@ -54,6 +54,7 @@ ThemeStyle ThemeStyle::FromJson(const Json& values) {
     const DesignReader read(values);
     read("road", style.road);
     read("line", style.line);
+    read("arrow", style.arrow);
     read("pavement", style.pavement);
     read("ground", style.ground);
     read("water", style.water);

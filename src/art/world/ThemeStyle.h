@@ -16,11 +16,12 @@ struct ThemeStyle {
 
     Color road;
     Color line;
+    Color arrow;
     Color pavement;
     Color ground;
     Color water;
     Color glass;
-    /// See-through; laid on the road under trees and bridges.
+    /// See-through; laid on the road under trees and bridges. A theme without it has pools of light there instead.
     Color shadow;
     /// Two stripes.
     std::vector<Color> kerb;

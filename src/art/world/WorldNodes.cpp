@@ -62,8 +62,9 @@ Node& AddScenery(Node& node, const SceneryPlan& plan) {
         return [plan, member] { return Use<WorldArt>().SceneryOf(plan).*member; };
     };
     node.Add<DistantRenderer>(layer(&WorldArt::SceneryMeshes::solid), plan.road);
-    node.Add<DistantRenderer>(layer(&WorldArt::SceneryMeshes::wash), plan.road,
-                              Material{.shading = Shading::Unlit, .blending = Blending::Alpha, .decal = true});
+    const bool hasShadows = Use<WorldArt>().Style(plan.theme).shadow.a > 0;
+    const Material wash{.shading = Shading::Unlit, .blending = hasShadows ? Blending::Alpha : Blending::Additive, .decal = true};
+    node.Add<DistantRenderer>(layer(&WorldArt::SceneryMeshes::wash), plan.road, wash);
     Node& overhead = node.AddChild("Overhead");
     overhead.Add<DistantRenderer>(layer(&WorldArt::SceneryMeshes::overhead), plan.road);
     return overhead;

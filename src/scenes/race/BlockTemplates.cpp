@@ -95,13 +95,20 @@ void AddArch(Node& parent, Art::Arch arch, const Pose& pose) {
     MarkAsOverhead(node, 1);
 }
 
+void BuildScenery(Node& root, SceneryPlan plan) {
+    const Vec3 place = root.Position();
+    if (place == Vec3(0)) plan.kind = SceneryPlan::Kind::Open;
+    // Straights make up most of a road, so they come in twice as many looks.
+    constexpr float TileSize = 7;
+    plan.swapped = plan.road.angle == 0 && static_cast<int>((place.x + place.z) / TileSize) % 2 != 0;
+    MarkAsOverhead(Art::AddScenery(root, plan), plan.road.length);
+}
+
 BlockController::ThemeInfo LookOf(RoadShape road, THEME theme) {
     const Art::WorldArt& art = Use<Art::WorldArt>();
     BlockController::ThemeInfo look{art.DrivewayMaterial(theme), art.WalkwayMaterial(theme), {}};
     for (int dressing = 0; dressing < Art::DressingCount; ++dressing) {
-        look.buildings.emplace_back("Scenery", [plan = SceneryPlan{theme, road, dressing}](Node& root) {
-            MarkAsOverhead(Art::AddScenery(root, plan), plan.road.length);
-        });
+        look.buildings.emplace_back("Scenery", [plan = SceneryPlan{theme, road, dressing}](Node& root) { BuildScenery(root, plan); });
     }
     return look;
 }

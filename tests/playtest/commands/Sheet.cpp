@@ -12,7 +12,8 @@ void RunSheet(Invocation& call, Json& report) {
 
     const std::pair<std::string, std::function<void(const std::filesystem::path&)>> subjects[] = {
         {"riders", WriteRiderSheets},
-        {"sprites", WriteSpriteSheets},
+        {"world", WriteWorldSheets},
+{"sprites", WriteSpriteSheets},
         {"effects", [&](const std::filesystem::path& into) { WriteEffectSheets(session.GetEngine(), into); }},
     };
     for (const auto& [name, write] : subjects) {

@@ -14,6 +14,8 @@ namespace Playtest {
 void WriteSpriteSheets(const std::filesystem::path& folder);
 /// Bikes, helmets, faces, and every rider in every pose.
 void WriteRiderSheets(const std::filesystem::path& folder);
+/// What lies on the road, the arches, and each theme's dressings, light and backdrop.
+void WriteWorldSheets(const std::filesystem::path& folder);
 /// The effects of the race, the wheels and the interface, the reward boxes, the drone and the upgrade stage.
 void WriteEffectSheets(Platform::Engine& engine, const std::filesystem::path& folder);
 
