@@ -158,7 +158,8 @@ void Bunting(Street& street) {
     }
     const Shape line = flags.Glow(0.7f).TwoSided() + Cord(From, To, Sag, Ironwork) +
                        Post(To.y + 0.2f, 0.13f, Palette::Paper).Move(Right * To.x).MirrorX();
-    Shape shadow = Triangle({0.1f, 0, 0}, {0.4f, 0, 0.7f}, {0.7f, 0, 0}).Repeat(Right * 0.8f, 11).Move({-4.4f, 0, 0.03f});
+    Shape shadow =
+        Triangle({0.1f, 0, 0}, {0.4f, 0, 0.7f}, {0.7f, 0, 0}).Repeat(Right * 0.8f, 11).Move({-4.4f, 0, 0.03f});
     (shadow += Patch({8.8f, 0.06f}, {})).Paint(street.style.shadow);
     street.Every(12, [&](float along) {
         street.overhead += street.OnRoad(line, 0, along);

@@ -40,7 +40,17 @@ Figure Sign() {
 }
 
 Figure Tyres() {
-    const auto tyre = [](Color color, Vec3 place) { return Torus(0.34f, 0.17f, 10, 5).Paint(color).Move(place); };
+    const auto tyre = [](Color color, Vec3 place) {
+        Shape ring = Lathe({{0.26f, -0.1f},
+                            {0.42f, -0.15f},
+                            {0.5f, -0.08f},
+                            {0.5f, 0.08f},
+                            {0.42f, 0.15f},
+                            {0.26f, 0.1f},
+                            {0.26f, -0.1f}},
+                           12);
+        return ring.Paint(color).Stripe(Up, -0.02f, 0.02f, color.Scaled(0.55f)).Move(place);
+    };
     return {tyre(Color::Hex(0x454B6B), {0, 0.17f, 0}) + tyre(Paper, {0.04f, 0.48f, 0}) + tyre(Hot, {-0.03f, 0.79f, 0})};
 }
 

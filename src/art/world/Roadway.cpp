@@ -66,7 +66,8 @@ void AddWear(Street& street) {
     Dice& dice = street.dice;
     const Color road = street.style.road;
     street.Every(0.8f, [&](float along) {
-        Shape fleck = Patch({dice.Between(0.04f, 0.09f), dice.Between(0.3f, 1)}, road.Scaled(dice.Chance(0.6f) ? 1.16f : 0.8f));
+        Shape fleck =
+            Patch({dice.Between(0.04f, 0.09f), dice.Between(0.3f, 1)}, road.Scaled(dice.Chance(0.6f) ? 1.16f : 0.8f));
         street.solid += street.OnRoad(fleck.Move(Up * Height), dice.Between(-Spread, Spread), along);
     });
     if (!street.IsLong()) return;
@@ -76,7 +77,8 @@ void AddWear(Street& street) {
     Shape cover = Pool(Vec2(0.5f), rim, rim, 12) + Pool(Vec2(0.41f), lid, lid, 12).Move(Up * 0.002f);
     cover += Patch({0.52f, 0.07f}, rim).Move({0, 0.004f, -0.18f}).Repeat(Forward * 0.18f, 3);
     const float lane = dice.Whole(-1, 1) * 2 * LaneLine;
-    street.solid += street.OnRoad(cover.Move(Up * (Height * 1.4f)), lane + dice.Between(-0.4f, 0.4f), dice.Between(2, 6));
+    street.solid +=
+        street.OnRoad(cover.Move(Up * (Height * 1.4f)), lane + dice.Between(-0.4f, 0.4f), dice.Between(2, 6));
 }
 
 /// Painted down the middle of a curve, leaning the way it turns.

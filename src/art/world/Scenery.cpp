@@ -57,7 +57,7 @@ Street Dress(const SceneryPlan& plan, const ThemeStyle& style) {
         const Dressing& dressing = theme.dressings()[plan.dressing];
         AddRoadFurniture(street);
         dressing.left(street, plan.swapped ? RightSide : LeftSide);
- dressing.right(street, plan.swapped ? LeftSide : RightSide);
+        dressing.right(street, plan.swapped ? LeftSide : RightSide);
         if (dressing.feature && hasFeature) dressing.feature(street);
     }
     street.wash.Move(Up * WashHeight);

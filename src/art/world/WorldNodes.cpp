@@ -63,7 +63,8 @@ Node& AddScenery(Node& node, const SceneryPlan& plan) {
     };
     node.Add<DistantRenderer>(layer(&WorldArt::SceneryMeshes::solid), plan.road);
     const bool hasShadows = Use<WorldArt>().Style(plan.theme).shadow.a > 0;
-    const Material wash{.shading = Shading::Unlit, .blending = hasShadows ? Blending::Alpha : Blending::Additive, .decal = true};
+    const Material wash{
+        .shading = Shading::Unlit, .blending = hasShadows ? Blending::Alpha : Blending::Additive, .decal = true};
     node.Add<DistantRenderer>(layer(&WorldArt::SceneryMeshes::wash), plan.road, wash);
     Node& overhead = node.AddChild("Overhead");
     overhead.Add<DistantRenderer>(layer(&WorldArt::SceneryMeshes::overhead), plan.road);

@@ -45,7 +45,8 @@ Node& AddScenery(Node& node, const SceneryPlan& plan);
 void AddDressedRoad(Node& root, MapConstants::THEME theme, const std::vector<RoadShape>& blocks, int firstDressing = 0,
                     SceneryPlan::Kind kind = SceneryPlan::Kind::AllRound);
 /// A stretch of a theme's road around `root`'s origin, for a showroom or a title: it runs along z, and bends away
-/// into the fog both ways. Its light is `Use<WorldArt>().Style(theme).light`.
+/// into the fog both ways. It looks best from a camera that looks along +z, so turn `root` to suit the camera. Its
+/// light is `Use<WorldArt>().Style(theme).light`.
 void AddBackdrop(Node& root, MapConstants::THEME theme);
 
 } // namespace Tessaro::Art

@@ -108,7 +108,8 @@ BlockController::ThemeInfo LookOf(RoadShape road, THEME theme) {
     const Art::WorldArt& art = Use<Art::WorldArt>();
     BlockController::ThemeInfo look{art.DrivewayMaterial(theme), art.WalkwayMaterial(theme), {}};
     for (int dressing = 0; dressing < Art::DressingCount; ++dressing) {
-        look.buildings.emplace_back("Scenery", [plan = SceneryPlan{theme, road, dressing}](Node& root) { BuildScenery(root, plan); });
+        look.buildings.emplace_back(
+            "Scenery", [plan = SceneryPlan{theme, road, dressing}](Node& root) { BuildScenery(root, plan); });
     }
     return look;
 }

@@ -25,7 +25,8 @@ std::vector<Vec3> LineThrough(RoadShape road, RoadShape next) {
 float Nearest(const std::vector<Vec3>& line, Vec3 point) {
     float nearest = 1e9f;
     for (const Vec3& place : line) {
-        nearest = std::min(nearest, (place.x - point.x) * (place.x - point.x) + (place.z - point.z) * (place.z - point.z));
+        nearest =
+            std::min(nearest, (place.x - point.x) * (place.x - point.x) + (place.z - point.z) * (place.z - point.z));
     }
     return std::sqrt(nearest);
 }

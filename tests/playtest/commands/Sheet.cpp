@@ -13,7 +13,7 @@ void RunSheet(Invocation& call, Json& report) {
     const std::pair<std::string, std::function<void(const std::filesystem::path&)>> subjects[] = {
         {"riders", WriteRiderSheets},
         {"world", WriteWorldSheets},
-{"sprites", WriteSpriteSheets},
+        {"sprites", WriteSpriteSheets},
         {"effects", [&](const std::filesystem::path& into) { WriteEffectSheets(session.GetEngine(), into); }},
     };
     for (const auto& [name, write] : subjects) {

@@ -31,7 +31,10 @@ void WriteItems(const std::filesystem::path& file) {
 PortraitSettings ViewOf(THEME theme, float lightRatio, Vec3 position, Vec3 euler) {
     Environment environment;
     Use<Art::WorldArt>().Style(theme).light.SetEnvironmentLight(lightRatio, environment);
-    return {.fieldOfView = 62, .camera = Pose{position, FromEuler(euler)}, .background = Background::Sky, .environment = environment};
+    return {.fieldOfView = 62,
+            .camera = Pose{position, FromEuler(euler)},
+            .background = Background::Sky,
+            .environment = environment};
 }
 
 /// Each dressing from the race camera's place while the light goes from the first road's to the last's; then the
@@ -40,7 +43,8 @@ void WriteTheme(THEME theme, const std::filesystem::path& file) {
     const std::vector<Art::RoadShape> road{{20, 0}, {30, 0}, {40, 30}, {30, 15}};
     ContactSheet sheet(360, 640, 6);
     for (int dressing = 0; dressing < Art::DressingCount; ++dressing) {
-        const Template street("Street", [&](Node& root) { Art::AddDressedRoad(root, theme, road, dressing + Art::DressingCount - 1); });
+        const Template street(
+            "Street", [&](Node& root) { Art::AddDressedRoad(root, theme, road, dressing + Art::DressingCount - 1); });
         sheet.Add(street, ViewOf(theme, dressing / (Art::DressingCount - 1.0f), {0, 2.7f, 0}, {3, 0, 0}));
     }
     const Template backdrop("Backdrop", [&](Node& root) { Art::AddBackdrop(root, theme); });

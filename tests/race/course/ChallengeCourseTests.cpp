@@ -4,7 +4,7 @@
 #include "race/course/RainbowBoxController.h"
 
 using namespace Testing;
-using namespace testing;
+using testing::AllOf, testing::Ge, testing::Le, testing::SizeIs;
 namespace Tag = Constants::Tag;
 
 namespace {

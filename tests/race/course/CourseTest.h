@@ -56,7 +56,7 @@ protected:
             SphereShape{0.3f, Up * 0.5f},
             ContactLayer{Constants::Layer::PlayerBit, Constants::Layer::MarkerBit | Constants::Layer::FinishBit});
         RigidBody& body = ball->Add<RigidBody>();
-        body.IsKinematic = true;
+        body.LockRotation = true;
         body.TriggerEntered.Subscribe(*ball, [this](Collider& trigger) { Meet(trigger.GetNode()); });
         engine.RunFrame(Clock::StepSeconds, Drawing::Off);
     }
@@ -69,9 +69,12 @@ protected:
             const int next = static_cast<int>(units);
             const Vec3 from = next == 0 ? Vec3(0) : course->PathManager->GetPathUnit(next - 1).value().CenterPosition;
             const Vec3 to = course->PathManager->GetPathUnit(next).value().CenterPosition;
-            ball->SetWorldPose({Lerp(from, to, units - next), LookRotation(to - from)});
+            ball->SetRotation(LookRotation(to - from));
+            ball->Require<RigidBody>().Velocity =
+                (Lerp(from, to, units - next) - ball->Position()) / Clock::StepSeconds;
             engine.RunFrame(Clock::StepSeconds, Drawing::Off);
         }
+        ball->Require<RigidBody>().Velocity = Vec3(0);
     }
 
     /// Below the course and its blocks, whether or not the ball met them.

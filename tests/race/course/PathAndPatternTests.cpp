@@ -5,7 +5,7 @@
 #include "support/EngineTest.h"
 
 using namespace Tessaro;
-using namespace testing;
+using testing::ElementsAre, testing::IsEmpty, testing::SizeIs;
 
 namespace {
 
@@ -128,7 +128,12 @@ TEST_F(StraightRoad, NeighboursNeverGetTheSameBuildingYetAllAreUsed) {
 
 TEST(EnvironmentLight, ShiftsWithTheRoadNumber) {
     const EnvironmentLightConfig config{.first = {.fogColor = {0, 0, 0}}, .last = {.fogColor = {1, 1, 1}}};
-    for (const auto& [mapId, ratio] : {std::pair{"ROAD0201", 0.0f}, {"ROAD0108", 0.5f}, {"ROAD0315", 1.0f}, {"CROAD03", 2 / 14.0f}, {"15", 0.0f}, {"", 0.0f}}) {
+    for (const auto& [mapId, ratio] : {std::pair{"ROAD0201", 0.0f},
+                                       {"ROAD0108", 0.5f},
+                                       {"ROAD0315", 1.0f},
+                                       {"CROAD03", 2 / 14.0f},
+                                       {"15", 0.0f},
+                                       {"", 0.0f}}) {
         Environment environment;
         config.SetEnvironmentLight(mapId, environment);
         EXPECT_FLOAT_EQ(environment.fog.color.r, ratio) << mapId;

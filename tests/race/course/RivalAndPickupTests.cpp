@@ -10,7 +10,7 @@
 #include "scenes/race/ItemTemplates.h"
 
 using namespace Testing;
-using namespace testing;
+using testing::AllOf, testing::Ge, testing::Le, testing::SizeIs;
 
 namespace {
 
@@ -34,7 +34,8 @@ TEST_F(Rivals, StartingFromOnePointTheyFanOutIntoTheirLanesAndWaitWhereTheRoadEn
         for (const auto& rival : manager->Enemies()) {
             EXPECT_FALSE(rival->IsStopped());
             EXPECT_GT(rival->GetNode().Position().z, 25);
-            EXPECT_THAT(rival->GetNode().Position().x, AllOf(Ge(rival->LimitLeftSide - 1.1f), Le(rival->LimitRightSide + 1.1f)));
+            EXPECT_THAT(rival->GetNode().Position().x,
+                        AllOf(Ge(rival->LimitLeftSide - 1.1f), Le(rival->LimitRightSide + 1.1f)));
         }
     }
     const Ref<EnemyController> rival = manager->Enemies().front();
@@ -115,8 +116,9 @@ TEST_F(Buildings, AnArchIsSeeThroughOnlyWhileAHighCameraIsAtIt) {
     camera.Add<BuildingChecker>().HiddenBuildingMaterial = Material::Translucent();
     const Node& arch = *Use<SceneTree>().Find("Arch");
 
-    for (const auto& [height, blending] : {std::pair{2.7f, Blending::Opaque}, {7.0f, Blending::Alpha}, {2.7f, Blending::Opaque}}) {
-        camera.SetPosition(arch.Position() + Up * height);
+    for (const auto& [height, blending] :
+         {std::pair{2.7f, Blending::Opaque}, {7.0f, Blending::Alpha}, {2.7f, Blending::Opaque}}) {
+        camera.SetPosition(arch.Position() + Vec3(0, height, 0.3f));
         RunFrames(4);
         EXPECT_EQ(arch.Require<MeshRenderer>().material.blending, blending);
     }

@@ -7,7 +7,7 @@
 #include "race/course/RoadInfo.h"
 
 using namespace Testing;
-using namespace testing;
+using testing::AllOf, testing::Contains, testing::Ge, testing::IsEmpty, testing::SizeIs, testing::Truly;
 namespace Tag = Constants::Tag;
 
 namespace {
@@ -46,17 +46,18 @@ TEST_F(RoadCourse, EveryRoadIsUnbrokenAndRaisesEachOfItsTriggersOnce) {
 }
 
 TEST_F(RoadCourse, CountingMissionsFindMoreThanThreeStarsAskFor) {
-    const std::tuple<const char*, const char*, int> needs[] = {{"ROAD0104", Tag::Gold, 12},  {"ROAD0111", Tag::Gold, 25},
-                                                               {"ROAD0212", Tag::Gold, 60},  {"ROAD0307", Tag::Gold, 100},
-                                                               {"ROAD0314", Tag::Gold, 200}, {"ROAD0103", Tag::Obstacle, 3},
-                                                               {"ROAD0214", Tag::Obstacle, 10}, {"ROAD0312", Tag::Obstacle, 15}};
+    const std::tuple<const char*, const char*, int> needs[] = {
+        {"ROAD0104", Tag::Gold, 12},     {"ROAD0111", Tag::Gold, 25},    {"ROAD0212", Tag::Gold, 60},
+        {"ROAD0307", Tag::Gold, 100},    {"ROAD0314", Tag::Gold, 200},   {"ROAD0103", Tag::Obstacle, 3},
+        {"ROAD0214", Tag::Obstacle, 10}, {"ROAD0312", Tag::Obstacle, 15}};
     BuildRoad("ROAD0101");
     for (const auto& [mapId, tag, need] : needs) {
         Restart(mapId);
         RideTo(Info().TotalLength, 120);
         EXPECT_GE(CountTagged(tag), need * 1.5f) << mapId;
     }
-    for (const auto& [mapId, speed, need] : {std::tuple{"ROAD0110", 16, 3}, {"ROAD0213", 20, 7}, {"ROAD0313", 24, 25}}) {
+    for (const auto& [mapId, speed, need] :
+         {std::tuple{"ROAD0110", 16, 3}, {"ROAD0213", 20, 7}, {"ROAD0313", 24, 25}}) {
         Restart(mapId);
         RideTo(Info().TotalLength, speed);
         EXPECT_GE(std::ranges::size(met[Tag::Pass]), need * 1.3f) << mapId;
@@ -79,8 +80,9 @@ TEST_F(RoadCourse, KeepsAWindowOfBlocksAndReusesTheirArt) {
 
     RideToTheFinish();
     EXPECT_LT(road.RoadBlockPool().GetNode().ChildCount(), road.GetTrack()->ChildCount() / 2);
-    EXPECT_THAT(Use<SceneTree>().FindComponents<BlockController>(),
-                Contains(Truly([](const BlockController* block) { return block->GetNode().Name() == "FinishLine"; })).Times(1));
+    EXPECT_THAT(Use<SceneTree>().FindComponents<BlockController>(), Contains(Truly([](const BlockController* block) {
+                                                                        return block->GetNode().Name() == "FinishLine";
+                                                                    })).Times(1));
 }
 
 TEST_F(RoadCourse, EveryKindOfRestartGivesTheSameCleanCourse) {

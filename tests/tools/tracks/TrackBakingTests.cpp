@@ -39,7 +39,8 @@ protected:
     }
 
     Json Bake(const std::string& road) const {
-        return BakeTrack("ROAD0207", TrackSource::Parse("bike 2002 level 1\nhealth 0:90 500:60\n" + road, catalogue)).at("values");
+        return BakeTrack("ROAD0207", TrackSource::Parse("bike 2002 level 1\nhealth 0:90 500:60\n" + road, catalogue))
+            .at("values");
     }
 
     Node& group = Node::Create("Tracks");
@@ -48,7 +49,8 @@ protected:
 };
 
 TEST_F(TrackBaking, ThePolisherMarksCurvesAndCheckPointsAndMeasuresTheTrack) {
-    Node& road = AddTrack(group, {{5, 0}, {90, 0}, {5, 0}, {30, 30}, {20, -15}, {5, 0}, {5, 0}, {30, 30}, {5, 0}, {30, 0}, {5, 0}});
+    Node& road = AddTrack(
+        group, {{5, 0}, {90, 0}, {5, 0}, {30, 30}, {20, -15}, {5, 0}, {5, 0}, {30, 30}, {5, 0}, {30, 0}, {5, 0}});
     ASSERT_EQ(RoadPolisher::PolishRoadMap(road, 100), &road);
     EXPECT_EQ(Marks(road), "--(--)C-)-(");
     const RoadInfo& info = road.Require<RoadInfo>();
