@@ -11,5 +11,7 @@ inline constexpr int Drone = 9;
 inline constexpr int CurrentBike = 20;
 /// The rewarded video.
 inline constexpr int Film = 21;
+/// The bikes of the cards, each drawn into its own texture.
+inline constexpr int Card = 24;
 
 } // namespace Tessaro::CullingLayer

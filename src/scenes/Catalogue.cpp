@@ -1,5 +1,6 @@
 #include "scenes/Catalogue.h"
 
+#include "scenes/bikes/BikeCards.h"
 #include "scenes/common/LoaderScene.h"
 #include "scenes/common/MessagePopups.h"
 #include "scenes/menu/MenuScene.h"
@@ -18,6 +19,7 @@ void RegisterCatalogue() {
     RegisterLoaderScene();
     RegisterMessagePopups();
     RegisterMenuScene();
+    RegisterBikeCards();
     RegisterBoxOpening();
     RegisterVideoScreen();
     RegisterRiders();

@@ -6,6 +6,7 @@
 #include "foundation/ui/BasicPopupComponent.h"
 #include "foundation/ui/Messages.h"
 #include "lobby/box/TimerBox.h"
+#include "lobby/cards/BikeCardUtil.h"
 #include "race/RaceAccess.h"
 #include "race/achievements/AchievementManager.h"
 #include "server/TessaroNetworkManager.h"
@@ -168,6 +169,7 @@ void BoxItemController::Reveal(Effect& effect, std::string_view type, const BoxR
 }
 
 void BoxItemController::DeleteCamera() {
+    if (bikeCardModel) BikeCardUtil::DespawnCamera(bikeCardModel->BikeCamera);
     bikeCardModel = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/ui/Clicks.h"
 #include "foundation/ui/Messages.h"
 #include "foundation/ui/iCollectionViewCell.h"
+#include "lobby/cards/BikeCardUtil.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/reactive/Timers.h"
@@ -62,7 +63,8 @@ std::shared_ptr<BikeCardModel> GachaBoxOpenEffectController::ShowBikeCard(const 
     const auto card = std::make_shared<BikeCardModel>(nullptr, bike);
     if (const auto grade = std::ranges::find(Grades, bike->Level.Value()); grade != Grades.end())
         card->BikeCardSprite = _cardSprite.at(grade - Grades.begin());
-    if (_bikeCard) Instantiate(_bikeCard, CardParent.Get()).Require<iCollectionViewCell>().SetData(card);
+    BikeCardUtil::MakeCameraRenderTexture(*card);
+    Instantiate(_bikeCard, CardParent.Get()).Require<iCollectionViewCell>().SetData(card);
     return card;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchArea.h"
+#include "scenes/bikes/BikeCards.h"
 #include "scenes/common/MessagePopups.h"
 
 namespace Tessaro::Scenes {
@@ -39,6 +40,9 @@ void GivePrizes(Effect& opening) {
     opening._goldPrefabs = GoldHeapPieces();
     opening._crankPrefabs = CrankGroups();
     opening.goodsImages = {resources.RequireSprite("Sprites/coin"), resources.RequireSprite("Sprites/crank")};
+    opening._bikeCard = Use<Templates>().Require(LargeCardPath);
+    opening._cardSprite = {LargeCardFrame("SS"), LargeCardFrame("S"), LargeCardFrame("A"), LargeCardFrame("B"),
+                           LargeCardFrame("C")};
     opening._numberPrefab = Picture(0, 0).Named("Digit").AsTemplate();
     for (int digit = 0; Sprite & sprite : opening._numberSprites)
         sprite = resources.RequireSprite("Sprites/box/digit" + std::to_string(digit++));
