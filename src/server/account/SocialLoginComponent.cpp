@@ -1,0 +1,48 @@
+#include "server/account/SocialLoginComponent.h"
+
+#include "foundation/assets/AssetManager.h"
+#include "foundation/prefs/TessaroPref.h"
+#include "foundation/ui/Messages.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace Tessaro {
+
+void SocialLoginComponent::OnCreate() {
+    // The sizes are in points, and the canvas has two units to a point.
+    constexpr float UnitsPerPoint = 2;
+    TextStyle style = description->Style();
+    style.size = UnitsPerPoint * (TessaroPref::GetCurrentLan() == LanguagesType::kor ? 15 : 13);
+    description->SetStyle(style);
+}
+
+void SocialLoginComponent::SetLoginType(LoginType loginType) {
+    _loginType = loginType;
+    SetUi();
+}
+
+void SocialLoginComponent::SetUi() {
+    iconImage->SetSprite(AssetManager::Instance()->GetSocialIcon(_loginType));
+    switch (_loginType) {
+    case LoginType::FB: return ShowTexts("accountBtnFacebook", "accountBtnFacebookLogin");
+    case LoginType::GameCenter: return ShowTexts("accountBtnPlayGame", "accountBtnPlayGameLogin");
+    case LoginType::Guest: return ShowTexts("accountBtnGuest", "accountBtnDevice");
+    case LoginType::Error: return;
+    }
+}
+
+void SocialLoginComponent::SetUi(LoginType loginType, bool logged) {
+    iconImage->SetSprite(AssetManager::Instance()->GetSocialIcon(loginType));
+    if (loginType == LoginType::GameCenter) {
+        ShowTexts("accountBtnPlayGame", logged ? "settingsAccountPlayGameReady" : "settingsAccountPlayGameLogin");
+    } else if (loginType == LoginType::FB) {
+        ShowTexts("accountBtnFacebook", logged ? "settingsAccountFacebookReady" : "accountBtnFacebookLogin");
+    }
+}
+
+void SocialLoginComponent::ShowTexts(const char* titleKey, const char* descriptionKey) const {
+    title->SetText(TextOf(titleKey));
+    description->SetText(TextOf(descriptionKey));
+}
+
+} // namespace Tessaro
