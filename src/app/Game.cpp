@@ -17,12 +17,14 @@
 #include "platform/services/LocalGamesService.h"
 #include "platform/services/LocalSocialSignIn.h"
 #include "platform/services/LocalVideoService.h"
+#include "platform/services/LocalWebView.h"
 #include "platform/services/PushService.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/Catalogue.h"
+#include "scenes/account/ServiceScreens.h"
 
 #include <fstream>
 
@@ -53,6 +55,7 @@ Game::Game(GameOptions options) : _engine(options.seed) {
     _engine.Add<Art::WorldArt>();
 
     Scenes::RegisterCatalogue();
+    Scenes::AddServiceScreens();
     Use<SceneLoader>().Load(static_cast<int>(SceneName::Splash));
 }
 
@@ -97,6 +100,7 @@ void Game::AddServices() {
     _engine.AddAs<VideoService, LocalVideoService>();
     _engine.AddAs<SocialSignIn, LocalSocialSignIn>();
     _engine.AddAs<CrashReporter, LocalCrashReporter>();
+    _engine.AddAs<WebView, LocalWebView>();
 }
 
 } // namespace Tessaro

@@ -8,7 +8,8 @@ namespace Tessaro {
 
 void CharacterComponent::SetData(const std::string& characterId) {
     constexpr std::string_view Ids[] = {"MW", "SL", "JH"};
-    if (const auto known = std::ranges::find(Ids, characterId); known != std::end(Ids)) id = static_cast<int>(known - Ids);
+    if (const auto known = std::ranges::find(Ids, characterId); known != std::end(Ids))
+        id = static_cast<int>(known - Ids);
     CId = characterId;
     mainImage->SetSprite(AssetManager::Instance()->GetCharacterSelectImage(characterId));
     SetImages();

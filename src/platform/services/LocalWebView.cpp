@@ -16,7 +16,8 @@ constexpr std::pair<std::string_view, char> Entities[] = {{"&amp;", '&'},  {"&lt
 /// Adds text with its entities decoded and its runs of white space folded.
 void AppendText(std::string& into, std::string_view text) {
     while (!text.empty()) {
-        const auto entity = std::ranges::find_if(Entities, [&](const auto& each) { return text.starts_with(each.first); });
+        const auto entity =
+            std::ranges::find_if(Entities, [&](const auto& each) { return text.starts_with(each.first); });
         const bool isEntity = entity != std::end(Entities);
         const char letter = isEntity ? entity->second : text.front();
         text.remove_prefix(isEntity ? entity->first.size() : 1);

@@ -55,13 +55,14 @@ void BuildAccountSync(Node& node) {
 
 void BuildSignOut(Node& node) {
     auto& popup = node.Add<SignOutPresenter>();
-    Popup({},
-          {
-              Disc(Palette::Hot, 130).Holding({Icon("signOut", 70)}),
-              Column({Paragraph().Bind(popup.contentsText)}).Pad(0, 16),
-              Row({SecondaryButton({}).Named("Cancel").Bind(popup.cancelButton).Bind(popup.cancelText),
-                   SecondaryButton({}, Palette::Hot).Named("Confirm").Bind(popup.confirmButton).Bind(popup.confirmText)}),
-          })
+    Popup(
+        {},
+        {
+            Disc(Palette::Hot, 130).Holding({Icon("signOut", 70)}),
+            Column({Paragraph().Bind(popup.contentsText)}).Pad(0, 16),
+            Row({SecondaryButton({}).Named("Cancel").Bind(popup.cancelButton).Bind(popup.cancelText),
+                 SecondaryButton({}, Palette::Hot).Named("Confirm").Bind(popup.confirmButton).Bind(popup.confirmText)}),
+        })
         .Bind(popup.titleText, "Title")
         .AddTo(node);
 }

@@ -2,12 +2,12 @@
 
 #include "art/ui/Kit.h"
 #include "foundation/StringUtils.h"
+#include "platform/core/Application.h"
 #include "platform/core/Format.h"
 #include "platform/input/Input.h"
 #include "platform/services/LocalGamesService.h"
 #include "platform/services/LocalSocialSignIn.h"
 #include "platform/services/LocalWebView.h"
-#include "platform/core/Application.h"
 #include "platform/ui/Canvas.h"
 
 namespace Tessaro::Scenes {
@@ -45,7 +45,8 @@ class WebViewFrame : public Component {
     void OnLateFrame() override {
         const Insets pixels = Use<LocalWebView>().Margins();
         const float scale = GetNode().GetInParents<Canvas>()->Scale();
-        UiRect::Of(GetNode()).Fill({pixels.left / scale, pixels.bottom / scale, pixels.right / scale, pixels.top / scale});
+        UiRect::Of(GetNode()).Fill(
+            {pixels.left / scale, pixels.bottom / scale, pixels.right / scale, pixels.top / scale});
     }
 };
 
@@ -93,7 +94,8 @@ View LeaderboardPanel(const LocalGamesService::Leaderboard& board) {
     Views rows{Heading(Raw(LeaderboardTitle(KeyOf(board.id))), Palette::Cool).TextLeft()};
     for (const LocalGamesService::Standing& standing : board.standings) {
         const bool isTime = board.order == GamesService::ScoreOrder::LowestFirst;
-        const std::string score = isTime ? StringUtils::GetTimeString(standing.score) : Format("{0:N0}", standing.score);
+        const std::string score =
+            isTime ? StringUtils::GetTimeString(standing.score) : Format("{0:N0}", standing.score);
         const Color color = standing.isSignedIn ? Palette::Gold : Palette::Paper;
         rows.push_back(Row({Body(Raw(Format("{0}.  {1}", rows.size(), standing.name)), color).TextLeft(),
                             Heading(Raw(score), color).TextRight()}));
@@ -104,7 +106,8 @@ View LeaderboardPanel(const LocalGamesService::Leaderboard& board) {
 View GamesPage(LocalGamesService& games, LocalGamesService::Page page) {
     const auto close = [&games] { games.Close(); };
     if (page == LocalGamesService::Page::SignIn) {
-        return Chooser(games, "accountBtnPlayGame", games.Identities(), [&games](std::size_t i) { games.Choose(i); }, close);
+        return Chooser(
+            games, "accountBtnPlayGame", games.Identities(), [&games](std::size_t i) { games.Choose(i); }, close);
     }
     const bool showsAchievements = page == LocalGamesService::Page::Achievements;
     Views rows;
@@ -130,15 +133,17 @@ View WebPage(const LocalWebView& web) {
         blocks.push_back(Paragraph(Raw(block.text), block.isHeading ? Palette::Gold : Palette::Paper)
                              .TextSize(block.isHeading ? 30 : 26)
                              .TextLeft());
-    const View content = web.GetState() == LocalWebView::State::Loading ? Spinner()
-                                                                        : List(EmptyState("servicePageFailed", "offline"), blocks).Fill(Margin);
+    const View content = web.GetState() == LocalWebView::State::Loading
+                             ? Spinner()
+                             : List(EmptyState("servicePageFailed", "offline"), blocks).Fill(Margin);
     return Stack({content}).Named("WebPage").Do([](Node& node) { node.Add<WebViewFrame>(); });
 }
 
 void FollowGamesService(ScreenSlot& slot) {
     LocalGamesService& games = Use<LocalGamesService>();
     games.OpenPage().Subscribe(slot, [&](LocalGamesService::Page page) {
-        page == LocalGamesService::Page::None ? slot.Clear() : slot.Show(GamesPage(games, page), [&] { games.Close(); });
+        page == LocalGamesService::Page::None ? slot.Clear()
+                                              : slot.Show(GamesPage(games, page), [&] { games.Close(); });
     });
 }
 
@@ -147,7 +152,10 @@ void FollowSocialSignIn(ScreenSlot& slot) {
     social.IsAsking().Subscribe(slot, [&](bool asking) {
         if (!asking) return slot.Clear();
         const auto cancel = [&] { social.Cancel(); };
-        slot.Show(Chooser(social, "accountBtnFacebook", social.Identities(), [&](std::size_t i) { social.Choose(i); }, cancel), cancel);
+        slot.Show(
+            Chooser(
+                social, "accountBtnFacebook", social.Identities(), [&](std::size_t i) { social.Choose(i); }, cancel),
+            cancel);
     });
 }
 

@@ -23,11 +23,12 @@ View Agreement(SignUp& screen) {
         links._contents = node.GetInTree<Label>();
         links._splashSignUpController = screen;
     };
-    return Popup("termTitle", {
-                                  Disc(Palette::Cool, 140).Holding({Icon("document", 76, Palette::Ink)}),
-                                  Body().Named("Terms").TextSize(30).Height(150).Bind(screen._termContents).Do(addLinks),
-                                  MainButton("confirm").Named("Agree").Bind(screen.agreeButton),
-                              });
+    return Popup("termTitle",
+                 {
+                     Disc(Palette::Cool, 140).Holding({Icon("document", 76, Palette::Ink)}),
+                     Body().Named("Terms").TextSize(30).Height(150).Bind(screen._termContents).Do(addLinks),
+                     MainButton("confirm").Named("Agree").Bind(screen.agreeButton),
+                 });
 }
 
 /// The page's box is in the very middle of the screen, where the web view lies over it.
@@ -35,17 +36,24 @@ View TermsPage(SignUp& screen) {
     const Vec2 page = AgreementWebView::PageSize;
     const auto addWebView = [&screen](Node& node) { screen.agreementWebView = node.Add<AgreementWebView>(); };
     return Dimmer().Holding({
-        Panel().Size(page.x + 2 * Margin, page.y + 280).Holding({
-            Title().Wide(Margin).At(Anchor::Top, 0, -40).Bind(screen._detailTitle),
-            Well().Size(page.x, page.y).Do(addWebView),
-            SecondaryButton("close").Named("CloseTerms").Width(page.x).At(Anchor::Bottom, 0, Margin).Bind(screen.closeButton),
-        }),
+        Panel()
+            .Size(page.x + 2 * Margin, page.y + 280)
+            .Holding({
+                Title().Wide(Margin).At(Anchor::Top, 0, -40).Bind(screen._detailTitle),
+                Well().Size(page.x, page.y).Do(addWebView),
+                SecondaryButton("close")
+                    .Named("CloseTerms")
+                    .Width(page.x)
+                    .At(Anchor::Bottom, 0, Margin)
+                    .Bind(screen.closeButton),
+            }),
     });
 }
 
 View Benefit(const std::string& icon, Words title, Words body) {
-    return Row({Icon(icon, 56, Palette::Gold),
-                Column({Body(std::move(title), Palette::Gold).TextLeft(), Paragraph(std::move(body)).TextSize(24).TextLeft()}).Gap(2)})
+    return Row({Icon(icon, 56, Palette::Gold), Column({Body(std::move(title), Palette::Gold).TextLeft(),
+                                                       Paragraph(std::move(body)).TextSize(24).TextLeft()})
+                                                   .Gap(2)})
         .Gap(Margin)
         .Pad(Spacing, 0);
 }

@@ -4,6 +4,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "scenes/account/SignUpScreen.h"
 #include "scenes/rewards/BoxOpening.h"
 #include "scenes/splash/StartUpTemplates.h"
 #include "server/startup/SplashManager.h"
@@ -67,6 +68,7 @@ View StartPanel(SplashUiController& ui) {
 void BuildSplashUi(Node& root) {
     auto& ui = root.Add<SplashUiController>();
     ui._illustAtlas = Use<Resources>().FindAtlas("Atlas/Intro");
+    ui.signUpPrefab = Template("SignUp", BuildSignUpScreen);
     ui.forceUpdatePanel = Template("ForceUpdate", BuildForceUpdatePanel);
     ui.serverCheckPanel = Template("Maintenance", BuildServerCheckPanel);
     CanvasOf(

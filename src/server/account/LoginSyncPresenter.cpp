@@ -39,8 +39,9 @@ void Fill(const LoginSyncPresenter::Side& side, const AccountInfo& account) {
 
 } // namespace
 
-void LoginSyncPresenter::SetData(ProviderType providerType, const std::string& providerId, const AccountInfo& currentInfo,
-                                 const AccountInfo& serverInfo, std::function<void()> onDisable) {
+void LoginSyncPresenter::SetData(ProviderType providerType, const std::string& providerId,
+                                 const AccountInfo& currentInfo, const AccountInfo& serverInfo,
+                                 std::function<void()> onDisable) {
     _providerType = providerType;
     _providerId = providerId;
     _onDisableAction = std::move(onDisable);
@@ -53,7 +54,8 @@ void LoginSyncPresenter::LoadString(ProviderType providerType) {
     const std::string name = NameOf(providerType);
     _title->SetText(TextOf("settingsAccountPopupTitle"));
     _ignoreText->SetText(TextOf("settingsAccountPopupBtnCancel"));
-    _description->SetText(Format(TextOf("settingsAccountPopupBody01"), name) + '\n' + TextOf("settingsAccountPopupBody02"));
+    _description->SetText(Format(TextOf("settingsAccountPopupBody01"), name) + '\n' +
+                          TextOf("settingsAccountPopupBody02"));
     _current.caption->SetText(Format(TextOf("settingsAccountPopupBtnCurrent"), name));
     _server.caption->SetText(Format(TextOf("settingsAccountPopupBtnLoad"), name));
 }
@@ -88,10 +90,12 @@ void LoginSyncPresenter::UnLoad() const {
 
 void LoginSyncPresenter::Keep() {
     ShowSpinner(true);
-    TessaroNetworkManager::Instance()->UserApi().ConnectProvider(this, _providerType, _providerId, true, [this](bool success) {
-        ShowSpinner(false);
-        if (success) Providers::MarkSignedIn(_providerType);
-    });
+    TessaroNetworkManager::Instance()->UserApi().ConnectProvider(this, _providerType, _providerId, true,
+                                                                 [this](bool success) {
+                                                                     ShowSpinner(false);
+                                                                     if (success)
+                                                                         Providers::MarkSignedIn(_providerType);
+                                                                 });
 }
 
 void LoginSyncPresenter::Load() {

@@ -35,7 +35,8 @@ void SignOutPresenter::LoadString() {
         titleText->SetText(TextOf("settingsBtnSignOut"));
         contentsText->SetText(TextOf("settingsLogoutBody03"));
     } else {
-        const std::string provider = TextOf(DeviceIdentity::IsAndroid() ? "accountBtnPlayGame" : "accountBtnGameCenter");
+        const std::string provider =
+            TextOf(DeviceIdentity::IsAndroid() ? "accountBtnPlayGame" : "accountBtnGameCenter");
         titleText->SetText(TextOf("settingsLogoutTitle"));
         contentsText->SetText(Format(TextOf("settingsLogoutBody01") + '\n' + TextOf("settingsLogoutBody02"), provider));
     }

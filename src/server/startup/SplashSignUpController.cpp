@@ -29,8 +29,9 @@ using Network::UserResponse;
 
 namespace {
 
-constexpr const char* KoreanTermBody = "본인은 <link=termService><color=#4ECDFD>서비스 이용 약관</color></link> 및 "
-                                       "<link=termPrivacy><color=#4ECDFD>개인정보 보호 정책</color></link>을 읽고 이에 동의합니다.";
+constexpr const char* KoreanTermBody =
+    "본인은 <link=termService><color=#4ECDFD>서비스 이용 약관</color></link> 및 "
+    "<link=termPrivacy><color=#4ECDFD>개인정보 보호 정책</color></link>을 읽고 이에 동의합니다.";
 constexpr const char* EnglishTermBody = "I have read and agree to the\n"
                                         "<link=termService><color=#4ECDFD>Terms of Service</color></link> and "
                                         "<link=termPrivacy><color=#4ECDFD>Privacy Policy</color></link>.";
@@ -95,14 +96,16 @@ void SplashSignUpController::ShowTerms(TermsPage type) {
 void SplashSignUpController::ShowLogin() {
     agreementPanel->SetActive(false);
     loginPanel->SetActive(true);
-    OfferProvider(*gameCenterButton, LoginType::GameCenter, [] { GameEventManager::TriggerEvent(GameEvent::GameCenterLogin); });
+    OfferProvider(*gameCenterButton, LoginType::GameCenter,
+                  [] { GameEventManager::TriggerEvent(GameEvent::GameCenterLogin); });
     OfferProvider(*faceBookButton, LoginType::FB, [] {
         ShowSpinner(true);
         GameEventManager::TriggerEvent(GameEvent::FacebookLogin);
     });
     OfferProvider(*guestButton, LoginType::Guest, [this] {
-        AskQuestion(this, TextOf("accountGuestNotice01"), "ok", [this] { LoginCallback(LoginType::Guest); }, "cancel",
-                    [this] { SetLoginButtonInteractable(true); });
+        AskQuestion(
+            this, TextOf("accountGuestNotice01"), "ok", [this] { LoginCallback(LoginType::Guest); }, "cancel",
+            [this] { SetLoginButtonInteractable(true); });
     });
 }
 
@@ -129,7 +132,8 @@ void SplashSignUpController::OnPrepared(bool success) {
     if (!success) return OnLoggedIn(false, false, std::nullopt);
     if (_loginType == LoginType::Guest) return OnLoggedIn(true, true, std::nullopt);
     const ProviderType provider = Providers::TypeOf(_loginType);
-    UserApi().Login(this, provider, Providers::StoredId(provider), std::bind_front(&SplashSignUpController::OnLoggedIn, this));
+    UserApi().Login(this, provider, Providers::StoredId(provider),
+                    std::bind_front(&SplashSignUpController::OnLoggedIn, this));
 }
 
 void SplashSignUpController::OnLoggedIn(bool success, bool needJoin, const std::optional<std::string>& nickname) {
@@ -225,7 +229,8 @@ void SplashSignUpController::ShowCharacters() {
     characterButton->SetInteractable(false);
 
     for (std::size_t character = 0; character < _characterComponents.size(); ++character)
-        _characterComponents[character]->Select->Clicked.Subscribe(WhileActive(), [this, character] { CharacterSelected(character); });
+        _characterComponents[character]->Select->Clicked.Subscribe(WhileActive(),
+                                                                   [this, character] { CharacterSelected(character); });
     characterButton->Clicked.SubscribeOnce(WhileActive(), [this] { Finish(); });
 }
 
