@@ -11,12 +11,14 @@
 #include "scenes/rewards/VideoScreen.h"
 #include "scenes/riders/RiderCatalogue.h"
 #include "scenes/splash/SplashScene.h"
+#include "scenes/tutorial/TutorialScene.h"
 
 namespace Tessaro::Scenes {
 
 void RegisterCatalogue() {
     RegisterSplashScene();
     RegisterLoaderScene();
+    RegisterTutorialScene();
     RegisterMessagePopups();
     RegisterMenuScene();
     RegisterBikeCards();

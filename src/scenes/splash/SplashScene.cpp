@@ -7,6 +7,7 @@
 #include "scenes/account/SignUpScreen.h"
 #include "scenes/rewards/BoxOpening.h"
 #include "scenes/splash/StartUpTemplates.h"
+#include "scenes/splash/TitleRide.h"
 #include "server/startup/SplashManager.h"
 #include "server/startup/SplashModelManager.h"
 #include "server/startup/SplashUiController.h"
@@ -16,6 +17,11 @@ namespace {
 
 using namespace Art;
 using namespace Art::Kit;
+
+/// The ride is a world beside the canvas. It needs the managers, so it is made when the title first shows.
+class TitleRideOpener : public Component {
+    void OnCreate() override { Instantiate(Template("TitleRide", BuildTitleRide)); }
+};
 
 View StoryLine(const char* key, const std::string& icon, Color color, float indent, float delay) {
     const View slab = Slab(color).Size(620, 150).Pad(48, 0).Gap(24).Row({
@@ -46,7 +52,9 @@ View TitlePanel(SplashUiController& ui) {
                                .Size(640, 276)
                                .At({0.5f, 0.8f})
                                .Pivot(Anchor::Center);
-    return Stack({View(lettering).Bind(ui._illustBase)}).Named("Title");
+    return Stack({View(lettering).Bind(ui._illustBase)}).Named("Title").Do([](Node& node) {
+        node.Add<TitleRideOpener>();
+    });
 }
 
 View StartPanel(SplashUiController& ui) {

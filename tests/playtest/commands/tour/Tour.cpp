@@ -13,7 +13,10 @@ struct Chapter {
     void (*walk)(Tour&);
 };
 
-const std::vector<Chapter> Chapters = {};
+const std::vector<Chapter> Chapters = {
+    {"signup", TourSignUp},
+    {"notices", TourServerNotices},
+};
 
 } // namespace
 

@@ -24,4 +24,6 @@ private:
 
 // The chapters.
 
+void TourSignUp(Tour& tour);
+void TourServerNotices(Tour& tour);
 } // namespace Playtest

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tessaro::Scenes {
+
+void RegisterTutorialScene();
+
+} // namespace Tessaro::Scenes

@@ -1,0 +1,130 @@
+#include "playtest/flows/FlowTest.h"
+
+#include "foundation/prefs/ChecksumPref.h"
+#include "foundation/prefs/NetworkInfoPref.h"
+#include "foundation/prefs/TessaroPref.h"
+#include "foundation/ui/Messages.h"
+#include "localserver/storage/Notices.h"
+#include "playtest/driver/SignUpSteps.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Tessaro;
+using testing::ElementsAre;
+using SignUpTest = FlowTest;
+
+TEST_F(SignUpTest, AGuestReadsTheTermsFindsAFreeNameAndIsKnownAfterARestart) {
+    game.Server().CreateGuest("Taken");
+    game.Tap("Start");
+    TapLink(game, "Terms", "termPrivacy");
+    game.Until("the page",
+               [&] { return game.IsVisible("WebPage") && game.TextOf("WebPage").starts_with("Privacy Policy"); });
+    game.Tap("CloseTerms");
+    EXPECT_FALSE(game.IsVisible("WebPage"));
+    game.Tap("Agree");
+    ChooseGuest(game);
+
+    for (const auto& [name, reason] : {std::pair{"Taken", "nickErrDuplicated"}, {"x", "nickErrInvalid"}}) {
+        EnterNickName(game, name);
+        game.Until(reason, [&, reason = reason] { return game.Shows(TextOf(reason)); });
+    }
+    EXPECT_EQ(errors.Excuse("[user/guestLogin]"), 2);
+    EnterNickName(game, "Te st!er");
+    ChooseRider(game, "SL");
+    game.UntilScene(SceneName::Tutorial);
+    EXPECT_THAT(game.Server().Nicknames(), ElementsAre("Taken", "Tester"));
+
+    game.Restart();
+    game.Tap("Start");
+    game.UntilScene(SceneName::Tutorial);
+    EXPECT_EQ(TessaroPref::GetCharacterId(), "SL");
+    EXPECT_EQ(game.Server().Nicknames().size(), 2u);
+}
+
+struct Provider {
+    const char* button;
+    int type;
+    const char* cancelLine;
+};
+
+class ProviderSignUpTest : public FlowTest, public testing::WithParamInterface<Provider> {};
+
+TEST_P(ProviderSignUpTest, CanBeCancelledJoinsAndFindsItsAccountOnAnEmptiedDevice) {
+    AgreeToTerms(game);
+    game.Tap(GetParam().button);
+    game.UntilVisible("Identity1");
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_EQ(errors.Excuse(GetParam().cancelLine), 1);
+
+    game.Tap(GetParam().button);
+    game.Tap("Identity2");
+    EnterNickName(game, Session::Nickname);
+    ChooseRider(game);
+    game.UntilScene(SceneName::Tutorial);
+    EXPECT_THAT(game.Server().LinkedProviders(Session::Nickname), ElementsAre(GetParam().type));
+
+    game.Server().FinishTutorials(Session::Nickname);
+    game.Server().GiveGoods(Session::Nickname, 777, 0);
+    TessaroPref::InitAll();
+    game.Restart();
+    AgreeToTerms(game);
+    game.Tap(GetParam().button);
+    game.Tap("Identity2");
+    game.UntilScene(SceneName::Menu);
+    EXPECT_EQ(TessaroPref::getNickName(), Session::Nickname);
+    EXPECT_EQ(static_cast<int>(TessaroPref::GetCurrentGold()), ServerAccount().gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProviderSignUpTest,
+                         testing::Values(Provider{"GamesService", 1, "Cannot login gameCenter"},
+                                         Provider{"Social", 3, "Cancelled Response"}),
+                         [](const auto& each) { return each.param.button; });
+
+TEST_F(SignUpTest, AnOfflineStartCanBeRetried) {
+    game.SignUpAhead();
+    game.SetOnline(false);
+    game.Tap("Confirm");
+    game.Wait(1);
+    ASSERT_TRUE(game.Shows(TextOf("networkError")));
+    game.SetOnline(true);
+    game.Tap("Confirm");
+    game.Tap("Start");
+    game.UntilScene(SceneName::Menu);
+    EXPECT_FALSE(ChecksumPref::GetAllBikeChecksum().empty());
+    errors.Take();
+}
+
+TEST_F(SignUpTest, AnAccountThatTheServerHasLostLeadsToANewSignUp) {
+    game.SignUpAhead();
+    game.Server().DeleteAccount(Session::Nickname);
+    game.Until("the reset", [] { return !NetworkInfoPref::GetReqToken(); });
+    EXPECT_EQ(errors.Excuse("HandleLogout"), 1);
+    errors.Excuse("501");
+    SignUpAsGuest(game);
+    EXPECT_EQ(TessaroPref::GetCurrentLan(), LanguagesType::eng);
+    EXPECT_THAT(game.Server().Nicknames(), ElementsAre(Session::Nickname));
+}
+
+TEST_F(SignUpTest, MaintenanceAndAForcedUpdateStopTheGame) {
+    game.SignUpAhead();
+    const LocalServer::UpdateNotice update{"<b>{0} is out", "file:///etc/passwd"};
+    game.Server().SetNotices({.maintenance = "Back at noon", .update = update});
+    game.Wait(6);
+    EXPECT_TRUE(game.Shows("Back at noon"));
+    game.Tap(game.At(0.5f, 0.1f));
+    game.Tap("Exit");
+    EXPECT_TRUE(Use<Application>().IsQuitRequested() && game.IsIn(SceneName::Splash));
+
+    game.Server().SetNotices({.update = update});
+    game.Restart();
+    DisposableGroup listening;
+    Use<Application>().UrlRequested.Subscribe(listening, [](const std::string& url) { ADD_FAILURE() << url; });
+    game.Tap("Update");
+    EXPECT_TRUE(game.Shows(update.message));
+    EXPECT_TRUE(Use<Application>().IsQuitRequested());
+}
+
+} // namespace
+} // namespace Playtest
