@@ -7,7 +7,7 @@
 #include "server/api/CommonApi.h"
 #include "server/api/DataSets.h"
 #include "server/api/Wire.h"
-#include "server/splash/SplashModelManager.h"
+#include "server/startup/SplashModelManager.h"
 
 namespace Tessaro {
 namespace {

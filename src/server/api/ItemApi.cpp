@@ -12,8 +12,8 @@ using namespace Model::ItemModel;
 /// Nothing when the type is unknown or its fields are missing.
 std::optional<BoxReward> RewardOf(const OpenRes& opened) {
     const std::string& type = opened.rewardType;
-    if (type == RewardType::Gold) return BoxReward{opened.gold, opened.goods};
-    if (type == RewardType::Crank) return BoxReward{opened.crank, opened.goods};
+    if (type == RewardType::Gold && opened.goods) return BoxReward{opened.gold, opened.goods};
+    if (type == RewardType::Crank && opened.goods) return BoxReward{opened.crank, opened.goods};
     if (type == RewardType::MyBike && opened.myBike)
         return BoxReward{.id = opened.myBike->bikeId, .myBike = opened.myBike};
     if (type == RewardType::MailBike) return BoxReward{.id = opened.bikeId};
