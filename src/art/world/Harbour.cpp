@@ -163,7 +163,12 @@ Shape Silos(Lot& lot) {
     const float radius = std::min(lot.width / 2 - 0.3f, 3.4f);
     const float height = lot.dice.Between(8, 13);
     const Color band = lot.dice.Pick(lot.style.accents);
-    Shape silo = Drum({radius, 0}, {radius, height - 2.4f}, Palette::Paper, 10);
+    const Color wall = Lerp(lot.dice.Pick(lot.style.walls), Palette::Paper, 0.55f);
+    // Staves of two shades keep it round where the low sun does not reach.
+    Shape silo = Drum({radius, 0}, {radius, height - 2.4f}, wall, 10).PaintFaces([&](Vec3 centre) {
+        return wall.Scaled(static_cast<int>((std::atan2(centre.x, centre.z) + Pi) / (Pi / 5)) % 2 ? 1 : 0.86f);
+    });
+    silo += Drum({radius + 0.06f, 2.2f}, {radius + 0.06f, 2.45f}, Tar, 10).Repeat(Up * 2.4f, 2);
     silo += Drum({radius, height - 2.4f}, {radius, height - 1}, band, 10);
     silo += Lathe({{radius, height - 1}, {radius, height}, {radius * 0.6f, height + 1.1f}, {0, height + 1.5f}}, 10)
                 .Paint(Palette::Steel);

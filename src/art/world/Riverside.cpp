@@ -97,7 +97,7 @@ void Cafes(Street& street, Side side) {
     street.Build(side, Street::BuildingLine + 1.8f, 9, [](Lot& lot) { return Townhouse(lot, lot.dice.Whole(1, 2)); });
     street.Every(7.5f,
                  [&](float along) { street.Put(Parasol(street.dice.Pick(street.style.accents)), side, 7.6f, along); });
-    if (street.IsLong()) street.Put(Spectators(street.dice, street.style, 3), side, 5.9f, street.Middle());
+    if (street.IsLong()) street.Put(Spectators(street.dice, street.style, 2), side, 5.9f, street.Middle());
     Lamps(street, side);
 }
 

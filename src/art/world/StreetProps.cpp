@@ -44,6 +44,36 @@ Shape HouseRoof(Lot& lot, Color wall) {
     return roof;
 }
 
+/// Cheers with one arm or both, sometimes with a flag.
+Shape Spectator(Dice& dice, const ThemeStyle& style) {
+    constexpr Color Skins[] = {Color::Hex(0xF7C59F), Color::Hex(0xE8B088), Color::Hex(0xD9996B), Color::Hex(0xA8704A)};
+    constexpr Color Hairs[] = {Palette::Ink, Bark, Palette::Gold, Palette::Hot};
+    const Color skin = dice.Pick(Skins);
+    const Color shirt = dice.Pick(style.accents);
+
+    Shape head = Sphere(0.21f, 8, 5).Paint(skin);
+    head += Lathe({{0.235f, 0}, {0.19f, 0.15f}, {0, 0.24f}}, 8, 90).Paint(dice.Pick(Hairs)).Rotate(Vec3(24, 0, 0));
+    Shape face = Panel({0.07f, 0}, {0.035f, 0.06f}, Palette::Ink, 0).MirrorX();
+    face += Triangle({-0.05f, -0.06f, 0}, {0.05f, -0.06f, 0}, {0, -0.12f, 0}).Paint(Palette::Hot.Scaled(0.7f));
+    head += face.Move(Forward * -0.205f);
+
+    const auto arm = [&](Vec3 hand) {
+        constexpr Vec3 Shoulder{0.19f, 1.27f, 0};
+        return Beam(Shoulder, Lerp(Shoulder, hand, 0.4f), 0.11f, shirt) + Beam(Shoulder, hand, 0.075f, skin) +
+               Sphere(0.07f, 4, 3).Paint(skin).Move(hand);
+    };
+    const Vec3 raised{dice.Between(0.32f, 0.48f), 1.8f, -0.12f};
+    Shape person = Beam({0.1f, 0, 0}, {0.09f, 0.85f, 0}, 0.14f, Palette::Panel).MirrorX() + head.Move(Up * 1.58f);
+    person += Lathe({{0.2f, 0.8f}, {0.23f, 1.25f}, {0.06f, 1.4f}}, 6, 90).Paint(shirt).Scale({1, 1, 0.75f});
+    person += arm(raised) + arm(dice.Chance(0.5f) ? raised : Vec3(0.26f, 0.85f, -0.25f)).Scale({-1, 1, 1});
+    if (dice.Chance(0.4f)) {
+        const Shape cloth =
+            Triangle({0, 0.3f, 0}, {0, 0.62f, 0}, {0.5f, 0.46f, 0}).Paint(dice.Pick(style.accents)).TwoSided();
+        person += (Post(0.62f, 0.025f, Palette::Paper) + cloth).Move(raised);
+    }
+    return person;
+}
+
 /// A scalloped blot.
 Shape CrownShadow(Dice& dice, Color color) {
     constexpr int Lobes = 6;
@@ -137,22 +167,14 @@ Shape Sailboat(Dice& dice, const ThemeStyle& style) {
 }
 
 Shape Spectators(Dice& dice, const ThemeStyle& style, int count) {
-    constexpr Color Skins[] = {Color::Hex(0xF7C59F), Color::Hex(0xD9996B), Color::Hex(0x96603F)};
-    constexpr float Pitch = 0.85f;
+    constexpr float Pitch = 0.9f;
     Shape crowd;
     for (int i = 0; i < count; ++i) {
-        const Color skin = dice.Pick(Skins);
-        const Color hair = dice.Chance(0.6f) ? Palette::Ink : dice.Pick(style.accents);
-        Shape person = Drum({0.15f, 0}, {0.2f, 0.8f}, Palette::Panel, 5);
-        person += Lathe({{0.2f, 0.8f}, {0.26f, 1.3f}, {0.05f, 1.45f}}, 5, 90).Paint(dice.Pick(style.accents));
-        person +=
-            Sphere(0.19f, 6, 4).PaintVertices([&](Vec3 point) { return point.y > 0.1f ? hair : skin; }).Move(Up * 1.6f);
-        const Shape arm = Beam({0.22f, 1.3f, 0}, {dice.Between(0.3f, 0.5f), 1.9f, -0.1f}, 0.1f, skin);
-        person += dice.Chance(0.5f) ? Shape(arm).MirrorX() : arm;
-        crowd +=
-            person.Scale(dice.Between(0.88f, 1.05f)).Move({(i - (count - 1) / 2.0f) * Pitch, 0, dice.Between(0, 0.5f)});
+        Shape person =
+            Spectator(dice, style).Scale(dice.Between(0.88f, 1.05f)).Rotate(AngleAxis(dice.Between(-25, 25), Up));
+        crowd += person.Move({(i - (count - 1) / 2.0f) * Pitch, 0, dice.Between(0, 0.5f)});
     }
-    return crowd.Glow(style.markGlow * 0.6f);
+    return crowd.Glow(0.6f);
 }
 
 void AddStreetTrees(Street& street, Side side, float spacing) {

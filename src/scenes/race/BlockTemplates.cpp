@@ -32,7 +32,8 @@ constexpr float StartArchDistance = 16;
 /// Long enough for the fastest bike to roll out.
 constexpr RoadShape FinishShape{75, 0};
 constexpr float FinishLineDistance = 1.5f;
-/// The dressings that line both sides with buildings in every theme.
+/// Dressings with buildings behind the spectators.
+
 constexpr int StartDressing = 0;
 constexpr int FinishDressing = 7;
 

@@ -23,6 +23,18 @@ namespace {
 
 using MapConstants::THEME;
 
+void AddLevelRelay(Node& root) {
+    const auto addGround = [&](const char* name, Art::RoadShape shape) -> Node& {
+        Node& piece = root.AddChild(name);
+        piece.SetActive(false);
+        Art::AddSurfaces(piece, shape, THEME::HUMMINGBIRD);
+        return piece;
+    };
+    LevelController& level = root.Add<LevelController>();
+    level.StraightGround = addGround(LevelController::Straight, {30, 0});
+    level.Right30Ground = addGround(LevelController::Right30, {30, 30});
+}
+
 void SetUpCourse(AbsMapBlockManager& course) {
     SetUpBlocks(course);
     course.GoldPrefab = CoinTemplate();
@@ -35,7 +47,7 @@ void SetUpCourse(AbsMapBlockManager& course) {
     Art::Ground& ground = course.GetNode().Add<Art::Ground>();
     course.InitFinishCallback.Subscribe(course,
                                         [&] { ground.color = Use<Art::WorldArt>().Style(course.Theme).ground; });
-    course.GetNode().Add<LevelController>();
+    AddLevelRelay(course.GetNode());
 }
 
 template <class Course>

@@ -101,10 +101,12 @@ Template PatternTemplate(const char* kind, const Json& figures, std::function<vo
 
 Template CoinTemplate() {
     constexpr float Reach = 0.75f;
+    // Seconds; any longer and the camera, which follows a few metres behind, would run into it.
+    constexpr float Vanishing = 0.12f;
     const AnimatorController animation({{"Idle"},
-                                        {"Touch", Clip(0.4f)
-                                                      .Scale("Model", {{0, 1}, {0.1f, 1.4f}, {0.4f, 0}})
-                                                      .Rotation("Model", {{0, Vec3(0)}, {0.4f, Up * 540.0f}})}});
+                                        {"Touch", Clip(Vanishing)
+                                                      .Scale("Model", {{0, 1}, {Vanishing, 0}})
+                                                      .Rotation("Model", {{0, Vec3(0)}, {Vanishing, Up * 180.0f}})}});
     return {"Coin", [animation, model = ItemModel(Art::CoinFigure(), 0.8f)](Node& root) {
                 MakeTrigger(root, Constants::Tag::Gold, SphereShape{Reach});
                 model.AddTo(root);

@@ -40,7 +40,8 @@ Road LongestCurve(const Road& road) {
         longest = length;
     }
 
-    Road part{{25, 0}};
+    // Blocks this short carry nothing overhead that would hang into the picture.
+    Road part{{10, 0}, {10, 0}};
     for (int length = 0; start < road.size() && length < ViewLength; length += road[start++].length) {
         part.push_back(road[start]);
     }
@@ -50,7 +51,7 @@ Road LongestCurve(const Road& road) {
 Bitmap RenderView(const std::string& mapId, const Json& track, int width, int height) {
     const MapConstants::THEME theme = track.at("theme");
     const Road part = LongestCurve(ShapesOf(track));
-    const float turn = part.size() > 1 && part[1].angle < 0 ? -1 : 1;
+    const float turn = part.size() > 2 && part[2].angle < 0 ? -1 : 1;
     Environment environment;
     Use<Art::WorldArt>().Style(theme).light.SetEnvironmentLight(mapId, environment);
 
@@ -61,14 +62,15 @@ Bitmap RenderView(const std::string& mapId, const Json& track, int width, int he
     return RenderPortrait(view, {.width = width,
                                  .height = height,
                                  .fieldOfView = 52,
-                                 .camera = Pose{{-1.5f * turn, 3.2f, 5}, FromEuler({-3, 7 * turn, 0})},
+                                 .camera = Pose{{-1.5f * turn, 3.2f, 2}, FromEuler({-3, 7 * turn, 0})},
                                  .background = Background::Sky,
                                  .environment = environment});
 }
 
-/// The centre line from above, scaled into a square of side 1 around the origin.
+/// The centre line from above, scaled into a circle around the origin.
 std::vector<Vec3> Outline(const Road& road) {
     constexpr int Step = 5;
+    constexpr float OutlineRadius = 0.6f;
     std::vector<Vec3> points{Vec3(0)};
     Bounds bounds;
     bounds.Include(Vec3(0));
@@ -80,8 +82,12 @@ std::vector<Vec3> Outline(const Road& road) {
         }
         entry = block.ExitFrom(entry);
     }
+    float radius = 0;
     for (Vec3& point : points) {
-        point = (point - bounds.Center()) / std::max(bounds.Size().x, bounds.Size().y);
+        radius = std::max(radius, glm::length(point -= bounds.Center()));
+    }
+    for (Vec3& point : points) {
+        point *= OutlineRadius / radius;
     }
     return points;
 }
@@ -110,7 +116,7 @@ void Dim(Bitmap& picture) {
 }
 
 Bitmap RenderPicture(const Json& values, int width, int height) {
-    constexpr float PlanShare = 0.42f;
+    constexpr float PlanShare = 0.38f;
     constexpr float MarginShare = 0.04f;
     const std::string mapId = values.at("road");
     const Json track = ReadTrack(mapId);

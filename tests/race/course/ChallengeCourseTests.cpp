@@ -1,7 +1,8 @@
 #include "race/course/CourseTest.h"
 
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "race/course/EndCurveInfo.h"
-#include "race/course/RainbowBoxController.h"
 
 using namespace Testing;
 using testing::AllOf, testing::Ge, testing::Le, testing::SizeIs;
@@ -56,6 +57,18 @@ TEST_F(ChallengeCourse, WithoutCurvesAGroupIsItsIntroAndOutroAndACheckPointStill
     ASSERT_THAT(met[Tag::CheckPoint], SizeIs(1));
     ASSERT_THAT(met[Tag::StartCurve], SizeIs(4));
     EXPECT_EQ(met[Tag::StartCurve].back()->Parent(), met[Tag::CheckPoint].back()->Parent());
+}
+
+TEST_F(ChallengeCourse, TheCKeySavesNumberedScreenshotsInTheDataFolder) {
+    engine.Add<Screen>(16, 16);
+    engine.Add<Renderer>();
+    BuildChallenge("t001");
+    for (const bool isDown : {true, false, true}) {
+        Use<Input>().Post(KeyEvent{Key::C, isDown});
+        RunFrames();
+    }
+    EXPECT_TRUE(Bitmap::Load(folder.PathOf("ScreenShots/Frame-0.png")));
+    EXPECT_TRUE(Bitmap::Load(folder.PathOf("ScreenShots/Frame-1.png")));
 }
 
 TEST_F(ChallengeCourse, ARestartClearsEverythingThatWasBuilt) {

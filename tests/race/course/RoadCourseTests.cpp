@@ -2,6 +2,9 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Pool.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 #include "race/course/EndCurveInfo.h"
 #include "race/course/EnemyManager.h"
 #include "race/course/RoadInfo.h"
@@ -133,6 +136,35 @@ TEST_F(RoadCourse, TutorialsHaveObstaclesButNoCoinsAndOnlyTheSecondHasRivals) {
         EXPECT_EQ(CountTagged(Tag::Gold), 0);
         EXPECT_GT(CountTagged(Tag::Obstacle), 0);
         EXPECT_EQ(met[Tag::Pass].empty(), step == TutorialStep::BasicStart);
+    }
+}
+
+TEST_F(RoadCourse, ANewBlockDoesNotChangeThePicture) {
+    constexpr int Noticeable = 24;
+    engine.Add<Screen>(90, 160);
+    Renderer& renderer = engine.Add<Renderer>();
+    Node& camera = Node::Create("Camera");
+    camera.Add<Camera>();
+    BuildRoad("ROAD0101");
+
+    for (const char* mapId : {"ROAD0107", "ROAD0204", "ROAD0315"}) {
+        Restart(mapId);
+        for (float at = 5; at < 700; at += MapConstants::PathUnitLength) {
+            const PathUnit unit = *course->PathManager->GetPathUnitAsDistance(at - MapConstants::PathUnitLength);
+            const Vec3 ahead = glm::cross(unit.RightVector, Up);
+            camera.SetWorldPose({unit.CenterPosition - ahead * 6.0f + Up * 2.7f, LookRotation(ahead)});
+            const bool isDue = !course->PathManager->GetPathUnitAsDistance(at + course->ForwardBufferLength - 1);
+            const Bitmap before = isDue ? renderer.Screenshot() : Bitmap();
+            GameEventManager::TriggerEvent(GameEvent::ManageBlocks, at);
+            if (!isDue) continue;
+
+            const Bitmap after = renderer.Screenshot();
+            int changed = 0;
+            for (std::size_t i = 0; i < after.Bytes().size(); ++i) {
+                changed += std::abs(after.Bytes()[i] - before.Bytes()[i]) > Noticeable;
+            }
+            EXPECT_LT(changed, 30) << mapId << " at " << at;
+        }
     }
 }
 
