@@ -8,6 +8,8 @@ namespace {
 
 /// Less than this, in newton seconds, is rounding and not a push.
 constexpr float SmallestImpulse = 1e-3f;
+/// Two wall strips that meet at a wider angle than this, in degrees, make a corner.
+constexpr float SharpestJoint = 25;
 
 bool IsDynamic(const ColliderProxy& collider) {
     return collider.body && !collider.body->component->IsKinematic;
@@ -82,14 +84,15 @@ CollisionTracker::Meeting& CollisionTracker::MeetingOf(const ColliderProxy& move
     const ContactKey key{mover.Party(), other.Party()};
     const auto known = std::ranges::find(_meetings, key, &Meeting::key);
     if (known == _meetings.end()) {
-        const Meeting* earlier = EarlierMeeting(key);
-        return _meetings.emplace_back(Meeting{.key = key,
-                                              .first = mover.component,
-                                              .second = other.component,
-                                              .firstVelocity = StartVelocity(mover),
-                                              .secondVelocity = StartVelocity(other),
-                                              .deepest = touch,
-                                              .reported = earlier && earlier->reported});
+        Meeting& meeting = _meetings.emplace_back(Meeting{.key = key,
+                                                          .first = mover.component,
+                                                          .second = other.component,
+                                                          .firstVelocity = StartVelocity(mover),
+                                                          .secondVelocity = StartVelocity(other),
+                                                          .deepest = touch,
+                                                          .onWall = other.geometry.IsWall()});
+        meeting.reported = CarriesOn(meeting);
+        return meeting;
     }
     if (touch.depth > known->deepest.depth) {
         known->first = mover.component;
@@ -102,6 +105,15 @@ CollisionTracker::Meeting& CollisionTracker::MeetingOf(const ColliderProxy& move
 const CollisionTracker::Meeting* CollisionTracker::EarlierMeeting(ContactKey key) const {
     const auto found = std::ranges::find(_earlier, key, &Meeting::key);
     return found == _earlier.end() ? nullptr : &*found;
+}
+
+// Sliding from one wall strip on to the next is still the same collision.
+bool CollisionTracker::CarriesOn(const Meeting& meeting) const {
+    return std::ranges::any_of(_earlier, [&](const Meeting& earlier) {
+        const bool sameWall = earlier.onWall && meeting.onWall && earlier.key.first == meeting.key.first &&
+                              AngleBetween(earlier.deepest.normal, meeting.deepest.normal) < SharpestJoint;
+        return earlier.reported && (earlier.key == meeting.key || sameWall);
+    });
 }
 
 // Friction follows the pressure of the step before. The solver's own coupling of the two breaks down on contacts that

@@ -25,6 +25,7 @@ private:
         Vec3 secondVelocity;
         Touch deepest;
         std::vector<size_t> contacts;
+        bool onWall;
         Vec3 impulse{0};
         bool reported = false;
     };
@@ -32,6 +33,7 @@ private:
     void Test(const ColliderProxy& mover, const ColliderProxy& other);
     Meeting& MeetingOf(const ColliderProxy& mover, const ColliderProxy& other, const Touch& touch);
     const Meeting* EarlierMeeting(ContactKey key) const;
+    bool CarriesOn(const Meeting& meeting) const;
     float GripImpulse(const ColliderProxy& mover, const ColliderProxy& other) const;
     static void ReportBeginning(Meeting& meeting);
 

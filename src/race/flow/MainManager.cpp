@@ -108,12 +108,17 @@ void MainManager::InitModel() {
     play.ElapsedTime.Set(0);
     play.Velocity.Set(0);
     play.CollideTimes.Set(0);
-    play.IsBoosterOn = false;
     play.BoostTimer.Set(0);
     play.Distance.Set(0);
     play.Score.Set(0);
     play.DropCount = 0;
     play.MissionFailed = false;
+
+    // A bike that is replaced in a drift or a boost never reports its end.
+    play.IsBoosterOn = false;
+    play.ContinuousDriftTime.Set(0);
+    play.ContinuousBoosterTime.Set(0);
+    play.BikeStatus.Set(BikeStatus::NONE);
 }
 
 void MainManager::ChooseTutorial() {

@@ -113,7 +113,7 @@ TEST_F(PhysicsWorldTest, SlidingAlongACurvedWallOfManyPiecesFeelsNoSeam) {
 
     RunFor(2);
 
-    EXPECT_GT(hits.size(), 5u);
+    EXPECT_EQ(hits.size(), 1u);
     EXPECT_GT(runner.Speed(), TopSpeed * 0.9f);
     EXPECT_NEAR(glm::length(runner.GetNode().Position()), Radius, 1);
 }

@@ -20,6 +20,8 @@ constexpr float PlanSeconds = 0.2f;
 // Aiming.
 constexpr float AimSeconds = 0.36f;
 constexpr float ShortestAim = 5;
+/// Half would be exact; less turns in early, which makes up for the time that a tap takes to bite.
+constexpr float BendShare = 0.15f;
 /// The finger goes down for a heading this far off or a line this bent, and stays for a share of that.
 constexpr float ErrorToTouch = 1.2f;
 constexpr float RateToTouch = 9;
@@ -37,7 +39,7 @@ constexpr float FlickShowsAfter = 0.4f;
 constexpr float UsefulCharge = 1;
 /// Seconds kept in hand for the boost to start late or the target to be reached late.
 constexpr float ChargeMargin = 0.3f;
-/// The finger is not taken off the steering in a turn harder than this.
+/// The finger is not taken off the steering in or just before a turn harder than this.
 constexpr float CalmRate = 42;
 constexpr float CalmError = 3;
 
@@ -147,10 +149,8 @@ TurnWish Autopilot::Aim(float frameSeconds) const {
     const Vec3 target = onLine(from + reach);
     const float bearing = DeltaAngle(heading, HeadingOf(target - position));
     // On a bend even a bike that is right on the line sees its target off to one side.
-    const Vec3 here = run.sight.PointAt({from, 0});
-    const float bend = DeltaAngle(HeadingOf(run.sight.PointAt({from + 2, 0}) - run.sight.PointAt({from - 2, 0})),
-                                  HeadingOf(run.sight.PointAt({from + reach, 0}) - here));
-    return {.rate = 2 * bearing * std::max(speed, ShortestAim) / reach, .error = bearing - bend / 2};
+    const float expected = run.sight.Bend(from, from + reach) * BendShare;
+    return {.rate = 2 * bearing * std::max(speed, ShortestAim) / reach, .error = bearing - expected};
 }
 
 // A new touch makes a sliding bike bite again, and wakes a finger that a crash or a pause has made the game forget.
@@ -172,6 +172,7 @@ bool Autopilot::WantsBoost(TurnWish turn) const {
     const BikeController& bike = *run.bike;
     if (bike.Status() == BikeStatus::BOOST || !bike.EnabledBooster || run.sinceFlick < FlickShowsAfter) return false;
     if (std::abs(turn.rate) > CalmRate || std::abs(turn.error) > CalmError) return false;
+    if (std::abs(run.sight.Bend(0, bike.CurSpeed())) > CalmRate) return false;
 
     if (Chases(Goal::Eliminate)) {
         return std::ranges::any_of(run.sightings, [&](const Sighting& sighting) {

@@ -73,6 +73,11 @@ Vec3 RoadSight::PointAt(RoadPlace place) const {
     return start + stride * (along - static_cast<float>(index));
 }
 
+float RoadSight::Bend(float from, float to) const {
+    const auto direction = [&](float ahead) { return PointAt({ahead + UnitLength}) - PointAt({ahead - UnitLength}); };
+    return SignedAngle(direction(from), direction(to), Up);
+}
+
 std::vector<Sighting> RoadSight::Sightings() const {
     std::vector<Sighting> sightings;
     for (const Collider* collider : Use<SceneTree>().FindComponents<Collider>()) {

@@ -45,6 +45,8 @@ public:
     float Side() const { return _side; }
     /// The road runs straight on beyond what is built.
     Platform::Vec3 PointAt(RoadPlace place) const;
+    /// Degrees by which the road turns to the right between these two distances ahead.
+    float Bend(float from, float to) const;
     std::vector<Sighting> Sightings() const;
 
 private:

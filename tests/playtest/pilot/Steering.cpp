@@ -17,6 +17,7 @@ constexpr float TapReach = 0.04f;
 constexpr float LongestDrag = 0.48f;
 constexpr float DragSpeed = 2.5f;
 constexpr float FlickSpeed = 2.5f;
+constexpr float FlickLength = 0.12f;
 
 /// A thumb cannot change sides faster than this.
 constexpr float ShortestTapSeconds = 0.08f;
@@ -32,18 +33,21 @@ Steering::Steering(Curve swipeGain)
       _fullRate((1 + Bike::BikeBaseConfiguration::Instance().SkidSpeedRatio) / Clock::StepSeconds) {}
 
 Thumb::Move Steering::Hold(TurnWish wish, float seconds) {
-    const float steer = _taps ? HoldTap(wish, seconds) : HoldSwipe(wish, seconds);
-    return {_place, steer * _fullRate * seconds};
+    _steer = _taps ? HoldTap(wish, seconds) : HoldSwipe(wish, seconds);
+    return {_place, _steer * _fullRate * seconds};
 }
 
 Thumb::Move Steering::Lift() {
     _place.reset();
+    _steer = 0;
     return {};
 }
 
 Thumb::Move Steering::Flick(float seconds) {
     _place = _place ? *_place + Vec2(0, FlickSpeed * seconds) : RestingPlace;
-    return {_place};
+    // The finger goes on steering until the stroke has been recognised.
+    const bool recognised = _place->y - RestingPlace.y > FlickLength;
+    return {_place, recognised ? 0 : _steer * _fullRate * seconds};
 }
 
 // Holding a side turns harder and harder, so the thumb changes sides whenever the bike has turned far enough.

@@ -40,6 +40,7 @@ private:
     float _fullRate;
 
     std::optional<Platform::Vec2> _place;
+    float _steer = 0;
     float _tapSide = 0;
     float _tapSeconds = 0;
 };
