@@ -73,6 +73,9 @@ void Autopilot::Advance(float frameSeconds) {
         Plan();
     }
 
+    const bool bites = run.bike->Status() == BikeStatus::DRIFT || run.bike->Status() == BikeStatus::BOOST;
+    run.looseSeconds = bites ? 0 : run.looseSeconds + frameSeconds;
+
     const bool wasDown = run.steering.IsDown();
     _thumb.Advance(Decide(frameSeconds), frameSeconds);
     run.heldSeconds = run.steering.IsDown() == wasDown ? run.heldSeconds + frameSeconds : 0;
@@ -155,8 +158,7 @@ TurnWish Autopilot::Aim(float frameSeconds) const {
 
 // A new touch makes a sliding bike bite again, and wakes a finger that a crash or a pause has made the game forget.
 bool Autopilot::MustRegrip() const {
-    const BikeStatus status = _run->bike->Status();
-    return _run->heldSeconds > TouchShowsAfter && status != BikeStatus::DRIFT && status != BikeStatus::BOOST;
+    return _run->heldSeconds > TouchShowsAfter && _run->looseSeconds > ShortestLift;
 }
 
 bool Autopilot::WantsCharge() const {

@@ -30,6 +30,8 @@ private:
         float sincePlan = 1;
         /// How long the finger has been where it is: down, or lifted.
         float heldSeconds = 0;
+        /// How long the bike has been neither skidding nor boosting.
+        float looseSeconds = 0;
         float flickSeconds = 0;
         float sinceFlick = 1;
     };

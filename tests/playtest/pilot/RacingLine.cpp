@@ -21,6 +21,9 @@ constexpr float CrashCost = 100;
 constexpr float ShiftCostPerSpeed = 0.012f;
 constexpr float OffCenterCost = 0.012f;
 constexpr float WallCost = 1.5f;
+/// For leaving the last plan, fading out over the next seconds of road.
+constexpr float SecondThoughtCost = 2;
+constexpr float SettledSeconds = 1;
 
 // Metres.
 constexpr float BikeHalfWidth = 0.4f;
@@ -88,6 +91,16 @@ void RacingLine::Plan(const RoadSight& sight, std::span<const Sighting> sighting
     Grid costs = EmptyRoad();
     for (const Sighting& sighting : sightings) {
         Mark(costs, sighting, wishes);
+    }
+
+    // Dithering between two ways round is worse than either.
+    const float settled = std::min(SettledSeconds * wishes.speed, RoadSight::Range);
+    for (int row = 0; static_cast<float>(row) * RowLength < settled; ++row) {
+        const float ahead = static_cast<float>(row) * RowLength;
+        const float planned = SideAt(sight.Distance() + ahead);
+        for (int lane = 0; lane < Lanes; ++lane) {
+            costs[row][lane] += SecondThoughtCost * (1 - ahead / settled) * std::pow(SideOf(lane) - planned, 2.0f);
+        }
     }
 
     // From the far end back, each cell adds the cheapest way on from it.
