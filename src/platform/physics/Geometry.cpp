@@ -16,6 +16,10 @@ constexpr float WallDepth = 1.5f;
 constexpr float JointOverlap = 0.02f;
 constexpr float JointOverlapPerDepth = 0.5f;
 
+/// The solver aborts on a sphere whose centre lies exactly on a box's face. Nudged by less than a float can hold, none
+/// ever does.
+constexpr double OffGrid = 1.3e-10;
+
 float Largest(Vec3 scale) {
     return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
 }
@@ -104,7 +108,8 @@ void Geometry::PlaceWall(const Pose& pose) {
 }
 
 void Geometry::MoveGeom(Vec3 offset) const {
-    const Vec3 position = _center + offset;
+    const glm::dvec3 position =
+        glm::dvec3(_center + offset) + (dGeomGetClass(_geom.get()) == dSphereClass ? OffGrid : 0);
     dGeomSetPosition(_geom.get(), position.x, position.y, position.z);
 }
 

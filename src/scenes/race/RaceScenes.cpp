@@ -26,12 +26,13 @@ void AddRace(Node& root, const BikeAssembly& rig, AbsMapBlockManager& course, Mi
 
 void BuildRoadScene(Node& root) {
     const BikeAssembly rig = AddRideRig(root);
+    // Only a challenge is ridden for points.
+    rig.effectController->_enableScoreEffect = false;
     AddRace(root, rig, AddRoadCourse(root), MissionType::Road);
 }
 
 void BuildChallengeScene(Node& root) {
     const BikeAssembly rig = AddRideRig(root);
-    rig.effectController->_enableScoreEffect = true;
     AddRace(root, rig, AddChallengeCourse(root), MissionType::Challenge);
 }
 

@@ -172,6 +172,17 @@ TEST_F(PhysicsWorldTest, LayersMovedSceneryAndSwitchedCollidersDecideWhatIsMet) 
     EXPECT_THAT(hits, IsEmpty());
 }
 
+TEST_F(PhysicsWorldTest, ASphereWhoseCentreLiesOnTheFaceOfATurnedBoxIsInsideIt) {
+    Node& box = AddScenery("box", {}, BoxShape{}).GetNode();
+    box.SetEuler(Up * 180.0f);
+    Watch(box.Add<RigidBody>());
+    AddScenery("ball", box.ToWorld(Forward / 2.0f), SphereShape{}, ColliderKind::Trigger);
+
+    RunFor(0.1);
+
+    EXPECT_THAT(entered, ElementsAre("ball"));
+}
+
 TEST_F(PhysicsWorldTest, DragGravityAndImpulsesActPerSecond) {
     RigidBody& dragged = AddRunner("dragged", {}, Forward * 10.0f);
     dragged.Drag = 2;

@@ -15,6 +15,7 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
+    {"bench", "", RunBench},
     {"ride", "MAP [--bike ID] [--level N] [--steer tap|swipe] [--idle] [--shots DIR]", RunRide},
     {"script", "FILE [--signed-up]", RunScript},
     {"sheet", "DIR [--only SUBJECT]", RunSheet},

@@ -1,0 +1,103 @@
+#include "foundation/prefs/TessaroPref.h"
+#include "foundation/scenes/TessaroSceneManager.h"
+#include "playtest/commands/Invocation.h"
+#include "playtest/pilot/Autopilot.h"
+#include "playtest/pilot/Ride.h"
+#include "race/RaceAccess.h"
+
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <chrono>
+
+namespace Playtest {
+
+using namespace Tessaro;
+
+namespace {
+
+constexpr glm::ivec2 BenchSize{720, 1280};
+/// A night road with a big field of rivals: the most there is to draw and to simulate.
+constexpr const char* BenchMap = "ROAD0313";
+constexpr int WarmUpFrames = 30;
+constexpr int LobbyFrames = 240;
+constexpr int RaceFrames = 1200;
+
+/// Milliseconds of the machine's own time.
+template <class Work>
+double Measure(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Rounded(double figure) {
+    return std::round(figure * 10) / 10;
+}
+
+double Percentile(std::vector<double> samples, int percent) {
+    std::ranges::sort(samples);
+    return Rounded(samples.at((samples.size() - 1) * percent / 100));
+}
+
+/// The times of drawn frames; the pilot's thinking is not among them.
+std::vector<double> TimeFrames(Session& game, int count) {
+    Autopilot pilot;
+    std::vector<double> times;
+    for (int frame = -WarmUpFrames; frame < count; ++frame) {
+        pilot.Advance(Session::FrameSeconds);
+        const double time = Measure([&] { game.Frame(Drawing::On); });
+        if (frame >= 0) times.push_back(time);
+    }
+    pilot.Release();
+    return times;
+}
+
+/// From asking for the race to its first finished picture, without the loader scene's fixed wait.
+double TimeRaceLoad(Session& game) {
+    ChooseStage(BenchMap);
+    return Measure([&] {
+        TessaroSceneManager::Instance()->ChangeScene(SceneName::RoadGame);
+        game.UntilScene(SceneName::RoadGame);
+        game.Until("the bike", PlayersBike);
+        game.Frame(Drawing::On);
+    });
+}
+
+/// Seconds of the race for each second of the machine, with nothing drawn.
+double TimeSimulation(Session& game) {
+    const double startedAt = Use<Clock>().Time();
+    const double milliseconds = Measure([&] { Ride(game); });
+    return (Use<Clock>().Time() - startedAt) * 1000 / milliseconds;
+}
+
+double PeakResidentMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+} // namespace
+
+void RunBench(Invocation& call, Json& report) {
+    SessionOptions options = call.Options();
+    if (!call.Has("size")) options.size = BenchSize;
+    Session game(options);
+    game.SignUpAhead();
+    const BikeChoice bike = BikeMeantFor(BenchMap);
+    TessaroPref::SetCurrentBikeId(game.Server().GiveBike(Session::Nickname, bike.id, bike.level));
+
+    game.Tap("Start");
+    game.UntilScene(SceneName::Menu);
+    report["lobby_ms_p50"] = Percentile(TimeFrames(game, LobbyFrames), 50);
+
+    report["race_load_ms"] = Rounded(TimeRaceLoad(game));
+    game.Until("the start", [] { return Hub().PlayStatus.Value() == ModelManager::GameStatus::Running; });
+    const std::vector<double> race = TimeFrames(game, RaceFrames);
+    report["race_ms_p50"] = Percentile(race, 50);
+    report["race_ms_p99"] = Percentile(race, 99);
+    report["sim_speed"] = Rounded(TimeSimulation(game));
+    report["rss_mib"] = Rounded(PeakResidentMebibytes());
+}
+
+} // namespace Playtest

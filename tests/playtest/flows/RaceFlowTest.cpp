@@ -1,0 +1,160 @@
+#include "data/models/ProfileModel.h"
+#include "foundation/prefs/SettingPref.h"
+#include "foundation/prefs/TessaroPref.h"
+#include "platform/core/SceneTree.h"
+#include "playtest/flows/FlowTest.h"
+#include "playtest/pilot/Ride.h"
+#include "race/RaceAccess.h"
+#include "race/bike/BikeController.h"
+#include "race/flow/MainManager.h"
+#include "support/EventCounter.h"
+
+namespace Playtest {
+namespace {
+
+using namespace Tessaro;
+using GameStatus = ModelManager::GameStatus;
+
+MapModel& FirstThemeRoad(int number) {
+    return *Hub().StageModel.Stages.at("t001")->Maps[number - 1];
+}
+
+class RaceFlowTest : public FlowTest {
+protected:
+    RaceFlowTest() { game.SignUpAhead(); }
+
+    void RideUntil(const std::function<bool()>& condition) { Ride(game, {.until = condition}); }
+
+    /// What the result screens' retry and next buttons ask for.
+    void Restart() {
+        GameEventManager::TriggerEvent(GameEvent::UIRestart);
+        MainManager::Instance()->RestartGame();
+        game.Frame();
+    }
+
+    void ExpectCleanStart() {
+        EXPECT_EQ(Use<SceneTree>().FindComponents<BikeController>().size(), 1u);
+        game.Until("the start", [] { return Hub().PlayStatus.Value() == GameStatus::Running; });
+        EXPECT_LT(glm::length(PlayersBike()->GetNode().Position()), 0.1f);
+        EXPECT_LE(Play().Distance.Value(), 2.5f);
+        EXPECT_LT(Play().ElapsedTime.Value(), 50);
+        EXPECT_GE(Play().CurrentHp.Value(), 99);
+        EXPECT_EQ(Play().CollectedGold.Value(), 0);
+        EXPECT_EQ(Play().BoostTimer.Value(), 0);
+        EXPECT_FALSE(Play().IsBoosterOn);
+    }
+};
+
+TEST_F(RaceFlowTest, AWinIsBookedEverywhereAndAWorseRunTakesNothingAway) {
+    OpenRace(game, "ROAD0101");
+    const Testing::EventCounter results(GameEvent::UIResult);
+    Ride(game);
+    ASSERT_EQ(Hub().PlayStatus.Value(), GameStatus::Success);
+    const int stars = Play().Star.Value();
+    const auto time = Play().ElapsedTime.Value();
+    ASSERT_GT(stars, 0);
+    EXPECT_EQ(results.Count(), 0);
+
+    game.Wait(2);
+    EXPECT_EQ(results.Count(), 1);
+    EXPECT_EQ(Play().ElapsedTime.Value(), time);
+    EXPECT_EQ(FirstThemeRoad(1).Rate.Value(), stars);
+    EXPECT_EQ(Hub().MapDataDao->Select("ROAD0101").Wait()->Record.Value(), time);
+    EXPECT_FALSE(FirstThemeRoad(2).Locked.Value());
+    EXPECT_EQ(Hub().ProfileModel->TotalDistance.Value(), static_cast<int>(Play().Distance.Value()));
+    EXPECT_EQ(ServerAccount().records["ROAD0101"].star, stars);
+    EXPECT_EQ(ServerAccount().records["ROAD0101"].best, time);
+
+    FirstThemeRoad(1).Record.Set(30'000);
+    FirstThemeRoad(1).Rate.Set(MaxStars);
+    Restart();
+    ExpectCleanStart();
+    Ride(game);
+    ASSERT_EQ(Hub().PlayStatus.Value(), GameStatus::Success);
+    EXPECT_EQ(FirstThemeRoad(1).Record.Value(), 30'000);
+    EXPECT_EQ(FirstThemeRoad(1).Rate.Value(), MaxStars);
+}
+
+TEST_F(RaceFlowTest, ARoadThatNobodySteersIsLostAndOpensNothing) {
+    OpenRace(game, "ROAD0101");
+    Ride(game, {.idle = true});
+    game.Wait(2);
+
+    EXPECT_EQ(Hub().PlayStatus.Value(), GameStatus::Failed);
+    EXPECT_EQ(FirstThemeRoad(1).Rate.Value(), 0);
+    EXPECT_TRUE(FirstThemeRoad(2).Locked.Value());
+    EXPECT_EQ(ServerAccount().records["ROAD0101"].star, 0);
+    EXPECT_TRUE(TessaroPref::GetFailBefore_1_3());
+
+    Restart();
+    ExpectCleanStart();
+}
+
+TEST_F(RaceFlowTest, RestartsBeforeTheStartAndInABoostGiveACleanRaceAndLeaveNothingBehind) {
+    SettingPref::SetSteerType(1);
+    OpenRace(game, "ROAD0102");
+    game.Wait(1);
+    Restart();
+    ExpectCleanStart();
+
+    std::vector<int> nodeCounts;
+    for (int run = 0; run < 4; ++run) {
+        RideUntil([] { return Play().ContinuousBoosterTime.Value() > 0.3f; });
+        ASSERT_TRUE(Play().IsBoosterOn);
+        Restart();
+        ExpectCleanStart();
+        nodeCounts.push_back(Use<SceneTree>().NodeCount());
+    }
+    EXPECT_LT(nodeCounts.back(), nodeCounts[1] + 20);
+}
+
+TEST_F(RaceFlowTest, TheBackgroundHoldsTheCountDownAndPausesARunningRace) {
+    OpenRace(game, "ROAD0101");
+    game.SetBackground(true);
+    game.Wait(10);
+    EXPECT_EQ(Hub().PlayStatus.Value(), GameStatus::None);
+    game.SetBackground(false);
+
+    RideUntil([] { return Play().ElapsedTime.Value() > 3000; });
+    game.SetBackground(true);
+    game.Frame();
+    const Vec3 place = PlayersBike()->GetNode().Position();
+    game.Wait(5);
+    game.SetBackground(false);
+    game.Wait(5);
+
+    EXPECT_EQ(Hub().PlayStatus.Value(), GameStatus::Pause);
+    EXPECT_EQ(PlayersBike()->GetNode().Position(), place);
+    EXPECT_LT(Play().ElapsedTime.Value(), 3100);
+}
+
+TEST_F(RaceFlowTest, TheStartGoldHelmetPaysForFiveRacesADay) {
+    game.Server().Edit(Session::Nickname, [](LocalServer::Account& account) { account.helmets.insert("H05"); });
+    TessaroPref::SetCurrentHelmet("H05");
+    OpenRace(game, "ROAD0101");
+    std::vector<int> startGold;
+    for (int race = 0; race < 6; ++race) {
+        startGold.push_back(Play().CollectedGold.Value());
+        Restart();
+    }
+    game.Restart(24);
+    OpenRace(game, "ROAD0101");
+    startGold.push_back(Play().CollectedGold.Value());
+
+    EXPECT_THAT(startGold, testing::ElementsAre(10, 10, 10, 10, 10, 0, 10));
+}
+
+TEST(RaceRepeatabilityTest, TheSameSeedGivesTheSameRide) {
+    const auto hashOf = [](std::uint64_t seed) {
+        Session game({.seed = seed});
+        game.SignUpAhead();
+        OpenRace(game, "CROAD01");
+        return Ride(game, {.until = [] { return Play().Distance.Value() > 600; }});
+    };
+    const std::uint64_t first = hashOf(1);
+    EXPECT_NE(hashOf(2), first);
+    EXPECT_EQ(hashOf(1), first);
+}
+
+} // namespace
+} // namespace Playtest
