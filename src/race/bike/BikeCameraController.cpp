@@ -22,6 +22,8 @@ void BikeCameraController::SetCharacter(Node& bike, RigidBody& body) {
     UserBikeRigidbody = body;
     _targetBikeController = body.GetNode().Require<BikeController>();
     OrbitalMode = false;
+    // After a restart the blend from the intro must not set out for where the last run ended.
+    _trackingCameraBaseTransform->SetWorldPose(bike.WorldPose());
 
     _statusObserver.Dispose();
     if (ModelManager::InstanceExists()) {

@@ -82,6 +82,11 @@ void Autopilot::Advance(float frameSeconds) {
     run.sinceFlick += frameSeconds;
 }
 
+void Autopilot::Release() {
+    _thumb.Release();
+    _run.reset();
+}
+
 bool Autopilot::JoinRace() {
     if (!ModelManager::InstanceExists() || Hub().PlayStatus.Value() != ModelManager::GameStatus::Running) return false;
     if (_run && _run->bike) return true;
@@ -89,7 +94,7 @@ bool Autopilot::JoinRace() {
     auto* bike = Use<SceneTree>().FindComponent<BikeController>();
     if (!bike || !bike->PathManager) return false;
     const auto& input = bike->ControlHub->GetNode().Require<UserInputController>();
-    _run.emplace(Run{.bike = bike, .steering = Steering(input._sensitiveRatioCurve)});
+    _run.emplace(Run{.bike = bike, .steering = Steering(input._sensitiveRatioCurve), .sight = RoadSight(Play().Distance.Value())});
     return true;
 }
 

@@ -14,10 +14,10 @@ namespace Playtest {
 
 class Autopilot {
 public:
-    /// Call before each frame. It keeps its hands off while no race is running, and starts afresh with each new bike.
+    /// Call before each frame. It keeps its hands off while no race is running, and starts afresh after that.
     void Advance(float frameSeconds);
     /// Lifts the finger.
-    void Release() { _thumb.Release(); }
+    void Release();
 
 private:
     /// What the pilot keeps in mind during one run.

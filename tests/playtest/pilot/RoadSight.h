@@ -37,6 +37,9 @@ class RoadSight {
 public:
     static constexpr float Range = 75;
 
+    /// `distance` is roughly how far the bike has come already.
+    explicit RoadSight(float distance) : _distance(distance) {}
+
     /// Follows the bike along the road. Call it every frame.
     void Look(const Tessaro::PathManager& path, Platform::Vec3 bike);
 
@@ -56,7 +59,7 @@ private:
     std::vector<Tessaro::PathUnit> _units;
     /// How far the first of those lies behind the bike.
     float _behind = 0;
-    float _distance = 0;
+    float _distance;
     float _side = 0;
 };
 

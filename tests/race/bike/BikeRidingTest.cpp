@@ -1,10 +1,12 @@
 #include "foundation/prefs/SettingPref.h"
 #include "platform/core/SceneTree.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Pointer.h"
 #include "race/bike/BikeBaseConfiguration.h"
 #include "race/bike/BikeCameraController.h"
 #include "race/bike/BikeStatusController.h"
 #include "race/bike/BikeTest.h"
+#include "race/bike/InputController.h"
 #include "race/bike/UserInputController.h"
 #include "support/EventCounter.h"
 
@@ -144,6 +146,38 @@ TEST_F(BikeRidingTest, AFingerLiftedDuringAPauseDoesNotGoOnDrifting) {
     RunFor(1);
 
     EXPECT_EQ(bike->Status(), MAX);
+}
+
+TEST_F(BikeRidingTest, ThePullDownBoosterIgnoresAnUpwardFlick) {
+    rig.controlHub->GetNode().Require<UserInputController>().BoosterType = UserInputController::BoosterInputType::DOWN;
+    StartAtTopSpeed();
+    ChargeAndBoost(1);
+    EXPECT_NE(bike->Status(), BOOST);
+
+    Finger(TouchPhase::Began);
+    Finger(TouchPhase::Moved, Middle - Vec2(0, 160));
+    EXPECT_TRUE(RunUntilStatus(BOOST, 0.1));
+}
+
+TEST_F(BikeRidingTest, TheTutorialsDragEventsSteerExceptAfterACollision) {
+    ControlHub& hub = *rig.controlHub;
+    hub.GetNode().Add<Transfrom::InputController>()._sensitiveRatioCurve = Curve::Constant(1);
+    RunFrames();
+    const auto dragTo = [](float x) { GameEventManager::TriggerEvent(GameEvent::Drag, PointerEvent{.position = {x, 0}}); };
+
+    dragTo(300);
+    dragTo(375);
+    EXPECT_TRUE(hub.IsTouched);
+    EXPECT_FLOAT_EQ(hub.TurnRatio, -0.2f);
+
+    Hub().BikeCollision.Set(ModelManager::BikeStatus::Collision);
+    dragTo(450);
+    EXPECT_FALSE(hub.IsTouched);
+    Hub().BikeCollision.Set(ModelManager::BikeStatus::Restore);
+    dragTo(450);
+    EXPECT_TRUE(hub.IsTouched);
+    GameEventManager::TriggerEvent(GameEvent::EndDrag);
+    EXPECT_FALSE(hub.IsTouched);
 }
 
 TEST_F(BikeRidingTest, TheOlderTuningTakesOverAtOnce) {
