@@ -94,7 +94,8 @@ bool Autopilot::JoinRace() {
     auto* bike = Use<SceneTree>().FindComponent<BikeController>();
     if (!bike || !bike->PathManager) return false;
     const auto& input = bike->ControlHub->GetNode().Require<UserInputController>();
-    _run.emplace(Run{.bike = bike, .steering = Steering(input._sensitiveRatioCurve), .sight = RoadSight(Play().Distance.Value())});
+    _run.emplace(Run{
+        .bike = bike, .steering = Steering(input._sensitiveRatioCurve), .sight = RoadSight(Play().Distance.Value())});
     return true;
 }
 

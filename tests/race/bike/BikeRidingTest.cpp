@@ -163,7 +163,9 @@ TEST_F(BikeRidingTest, TheTutorialsDragEventsSteerExceptAfterACollision) {
     ControlHub& hub = *rig.controlHub;
     hub.GetNode().Add<Transfrom::InputController>()._sensitiveRatioCurve = Curve::Constant(1);
     RunFrames();
-    const auto dragTo = [](float x) { GameEventManager::TriggerEvent(GameEvent::Drag, PointerEvent{.position = {x, 0}}); };
+    const auto dragTo = [](float x) {
+        GameEventManager::TriggerEvent(GameEvent::Drag, PointerEvent{.position = {x, 0}});
+    };
 
     dragTo(300);
     dragTo(375);
