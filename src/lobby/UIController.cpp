@@ -56,8 +56,7 @@ void UIController::OnStart() {
         _characterBikeManager->Pause();
     } else {
         GameEventManager::TriggerEvent(GameEvent::UIMain);
-        if (attendanceObject && std::exchange(Hub().ShowAttendance, false))
-            GameEventManager::TriggerEvent(GameEvent::UIShowAttendance);
+        if (std::exchange(Hub().ShowAttendance, false)) GameEventManager::TriggerEvent(GameEvent::UIShowAttendance);
     }
     CTime::Instance().StartDroneTimer();
     CTime::Instance().StartTimerBox();

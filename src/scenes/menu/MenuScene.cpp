@@ -7,7 +7,9 @@
 #include "lobby/main/CharacterBikeManager.h"
 #include "platform/core/SceneLoader.h"
 #include "scenes/menu/MainScreen.h"
+#include "scenes/menu/RewardPopups.h"
 #include "scenes/menu/Showroom.h"
+#include "scenes/menu/StageScreen.h"
 #include "scenes/menu/Widgets.h"
 
 namespace Tessaro::Scenes {
@@ -30,7 +32,7 @@ void AddMainScreen(Node& screens, UIController& ui) {
 }
 
 void AddStageScreen(Node& screens, UIController& ui) {
-    ui.stageUIObject = AddHidden(screens, "StageScreen");
+    ui.stageUIObject = AddHidden(screens, "StageScreen", BuildStageScreen);
 }
 
 void AddBikeScreens(Node& screens, UIController& ui) {
@@ -53,7 +55,8 @@ void AddBikePopups(Node& popups, UIController& ui) {
 }
 
 void AddRewardPopups(Node& popups, UIController& ui) {
-    ui.mailPopUpObject = AddHidden(popups, "MailPopup");
+    ui.mailPopUpObject = AddHidden(popups, "MailPopup", BuildMailPopup);
+    ui.attendanceObject = AddHidden(popups, "AttendancePopup", BuildAttendancePopup);
 }
 
 void AddAccountPopups(Node& popups, UIController& ui) {
@@ -86,6 +89,7 @@ void BuildMenuScene(Node& root) {
 void RegisterMenuScene() {
     RegisterLobbyWidgets();
     RegisterBanners();
+    RegisterStageTemplates();
     Use<SceneLoader>().Register(static_cast<int>(SceneName::Menu), {"Menu", BuildMenuScene});
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/menu/Widgets.h"
 
 #include "art/effects/BikeEffects.h"
+#include "art/ui/Behaviours.h"
 #include "art/ui/Kit.h"
 #include "foundation/CullingLayer.h"
 #include "lobby/widgets/BikeShopIndicators.h"
@@ -80,6 +81,10 @@ View CurrentBikePicture(float width, float height) {
     return Picture(width, height).Named("CurrentBike").Do([=](Node& node) {
         node.Require<Image>().SetTexture(AddBikeStudio(node, Vec2(width, height) * PixelsPerUnit));
     });
+}
+
+View OnlyWhile(View view, std::function<bool()> condition) {
+    return view.Hidden().Do([condition](Node& node) { node.Parent()->Add<ShowWhile>(node, condition); });
 }
 
 void RegisterLobbyWidgets() {

@@ -15,6 +15,9 @@ Art::Kit::View PageDots();
 /// A live picture of the riding bike from its right side; bind its MainCurrentBikePresenter.
 Art::Kit::View CurrentBikePicture(float width = 280, float height = 180);
 
+/// Keeps a view active exactly while the condition holds and its parent is active.
+Art::Kit::View OnlyWhile(Art::Kit::View view, std::function<bool()> condition);
+
 void RegisterLobbyWidgets();
 
 } // namespace Tessaro::Scenes

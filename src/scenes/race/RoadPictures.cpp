@@ -106,15 +106,6 @@ Bitmap RenderPlan(const Road& road, int side) {
     return RenderPortrait(drawing, {.width = side, .height = side, .yaw = 0, .pitch = 0, .margin = 0.01f});
 }
 
-void Dim(Bitmap& picture) {
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) {
-            const Color color = picture.At(x, y);
-            picture.Set(x, y, Lerp(Art::Palette::Ink, Art::Palette::Slate, (color.r + color.g + color.b) / 4));
-        }
-    }
-}
-
 Bitmap RenderPicture(const Json& values, int width, int height) {
     constexpr float PlanShare = 0.38f;
     constexpr float MarginShare = 0.04f;
@@ -126,7 +117,6 @@ Bitmap RenderPicture(const Json& values, int width, int height) {
         const int margin = static_cast<int>(std::min(width, height) * MarginShare);
         picture.Blend(RenderPlan(ShapesOf(track), side), width - side - margin, height - side - margin);
     }
-    if (values.value("dim", false)) Dim(picture);
     return picture;
 }
 
