@@ -55,7 +55,7 @@ void PlayUIController::ShowOver() {
     HidePlay();
     pauseView->SetActive(false);
     gameOverView->SetActive(true);
-    if (ResultOfRace()) _shownGameOverView = Instantiate(ResultOfRace(), gameOverView.Get());
+    _shownGameOverView = Instantiate(ResultOfRace(), gameOverView.Get());
 }
 
 void PlayUIController::Restart() {

@@ -111,6 +111,8 @@ void MainManager::InitModel() {
     play.BoostTimer.Set(0);
     play.Distance.Set(0);
     play.Score.Set(0);
+    play.Star.Set(0);
+    play.IndexCount.Set({});
     play.DropCount = 0;
     play.MissionFailed = false;
 

@@ -4,7 +4,6 @@
 #include "foundation/Prelude.h"
 
 namespace Tessaro {
-class AbsMapBlockManager;
 class BicycleController;
 } // namespace Tessaro
 

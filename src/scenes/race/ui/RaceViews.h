@@ -4,6 +4,8 @@
 #include "art/ui/Kit.h"
 
 namespace Tessaro {
+class ControlHub;
+class InGameEffectController;
 class UserInputController;
 } // namespace Tessaro
 
@@ -13,6 +15,9 @@ namespace Tessaro::Scenes {
 Template CountDownTemplate(TimeBase timeBase);
 
 void BuildBriefing(Node& root);
+void BuildHud(Node& root, ControlHub& controls);
+/// Gives the race its five drift-grade pop-ups, which it shows under `parent`.
+void SetDriftGrades(InGameEffectController& effects, Node& parent);
 void BuildPausePanel(Node& root, UserInputController& input);
 
 } // namespace Tessaro::Scenes
