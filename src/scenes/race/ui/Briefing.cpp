@@ -22,9 +22,9 @@ View Banner(std::string name, float restingX, float y) {
 
 /// A rider from the hips up, who stands in the banner and rises above it.
 View CharacterCut(PreparePresenter& briefing) {
-    return Stack({Picture(350, 600).At(Anchor::Top).Bind(briefing._missionCharacterCut)})
-        .Size(350, 370)
-        .At(Anchor::BottomLeft, -40, 16)
+    return Stack({Picture(300, 514).At(Anchor::Top).Bind(briefing._missionCharacterCut)})
+        .Size(300, 320)
+        .At(Anchor::BottomLeft, -6, 19)
         .Clipped();
 }
 
@@ -37,8 +37,8 @@ View MissionBanner(PreparePresenter& briefing) {
                 .At(Anchor::TopRight, -44, 34)
                 .Holding({Heading("raceMission").TextSize(40).Outlined()}),
             Heading({}, Palette::Ink)
-                .Named("MissionText")
-                .Fill({PictureRoom + 36, 30, 40, 40})
+                .Named("MissionText").TextSize(31)
+                .Fill({PictureRoom + 44, 26, 26, 34})
                 .Bind(briefing.missionText),
         })
         .Bind(briefing._missionBack)

@@ -213,7 +213,7 @@ View MissionCounter(Hud& hud) {
         .Size(250, ReadoutHeight)
         .At(Anchor::TopLeft, 0, -184)
         .Holding({
-            Icon("target", 38, Palette::Gold).At(Anchor::Left, 22),
+            Icon("flag", 36, Palette::Gold).At(Anchor::Left, 22),
             Scaled(count, 1.35f).At(Anchor::Right, -16),
             Slab(Palette::Hot)
                 .Named("MissionTimer")
@@ -238,7 +238,7 @@ View SidePanel(Words name, Color color, View time, Vec2 side) {
                           Scaled(std::move(time), 1.7f).At(Anchor::Center, -outward * 6, -17),
                       })})
         .Size(200, 96)
-        .At(side, 0, 20);
+        .At(side, 0, -110);
 }
 
 View DriftPanel(Hud& hud) {
