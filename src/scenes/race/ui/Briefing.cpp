@@ -37,7 +37,8 @@ View MissionBanner(PreparePresenter& briefing) {
                 .At(Anchor::TopRight, -44, 34)
                 .Holding({Heading("raceMission").TextSize(40).Outlined()}),
             Heading({}, Palette::Ink)
-                .Named("MissionText").TextSize(31)
+                .Named("MissionText")
+                .TextSize(31)
                 .Fill({PictureRoom + 44, 26, 26, 34})
                 .Bind(briefing.missionText),
         })
