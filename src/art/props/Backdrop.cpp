@@ -1,6 +1,8 @@
 #include "art/props/Backdrop.h"
 
 #include "art/mesh/Solids.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Node.h"
 
 namespace Tessaro::Art {
 
@@ -23,6 +25,12 @@ Shape Sunburst(float radius, int wedges, Color color) {
     return Triangle(Vec3(0), edge, AngleAxis(-180.0f / static_cast<float>(wedges), Forward) * edge)
         .PaintVertices([&](Vec3 at) { return color.WithAlpha(at == Vec3(0) ? color.a : 0); })
         .Around(Forward, wedges);
+}
+
+void Spin(Node& node, float secondsPerTurn) {
+    node.Add<Animator>(
+        Clip(secondsPerTurn).Loop().Linear().Rotation("", {{0, Vec3(0)}, {secondsPerTurn, {0, 0, -360}}}),
+        TimeBase::Real);
 }
 
 } // namespace Tessaro::Art

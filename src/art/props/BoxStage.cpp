@@ -108,12 +108,6 @@ Node& AddWall(Node& parent, const char* name, float height, float distance, cons
     return face;
 }
 
-void Spin(Node& node, float secondsPerTurn) {
-    node.Add<Animator>(
-        Clip(secondsPerTurn).Loop().Linear().Rotation("", {{0, Vec3(0)}, {secondsPerTurn, {0, 0, -360}}}),
-        TimeBase::Real);
-}
-
 void AddScenery(Node& stage) {
     AddWall(stage, "Glow", 0.3f, 5,
             Halo(7.5f, {Color::Hex(0x5C4BB0), Color::Hex(0x383878), Palette::Panel, Palette::Ink}),

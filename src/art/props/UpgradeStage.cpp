@@ -5,7 +5,6 @@
 #include "art/mesh/Solids.h"
 #include "art/props/Backdrop.h"
 #include "foundation/CullingLayer.h"
-#include "platform/animation/Animator.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraDirector.h"
@@ -224,7 +223,7 @@ Node& AddTriumph(Node& root) {
     Node& beams = effect.AddChild("Beams");
     beams.SetLocalPosition({0, 0, 1.5f});
     beams.Add<MeshRenderer>(Sunburst(3.6f, 10, Palette::Gold.WithAlpha(0.95f)).ToMesh(), Material::Translucent());
-    beams.Add<Animator>(Clip(24).Loop().Linear().Rotation("", {{0, Vec3(0)}, {24, {0, 0, -360}}}));
+    Spin(beams, 24);
     return effect;
 }
 

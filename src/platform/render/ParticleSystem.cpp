@@ -58,6 +58,8 @@ void ParticleSystem::OnLateFrame() {
 
 /// Emits what falls due after `from` and up to `to`, both counted from the start.
 void ParticleSystem::EmitBetween(double from, double to) {
+    // After a long stall, most of what fell due is dead already.
+    from = std::max(from, to - settings.lifetime.max);
     const double end = settings.loop ? to : std::min(to, settings.duration - Clock::Tolerance);
     const auto every = [&](double period, int count) {
         for (double index = std::floor(from / period) + 1; index * period <= end; ++index)

@@ -173,6 +173,25 @@ TEST_F(RendererTest, PortraitFramesItsSubjectAloneAndOnlyWhenShown) {
     EXPECT_EQ(builds, 1);
 }
 
+TEST_F(RendererTest, PictureThatCannotBeMadeIsLoggedOnceAndLeftOut) {
+    AddSquare({0, 0, 5}, Square(Green));
+    const Sprite broken = Sprite::Whole(Texture::Deferred(8, 8, [] { return Bitmap(2, 2, Red); }));
+    const Poster card(1, [&](Painter& painter) { painter.Draw(broken, {Vec2(0), Vec2(Size)}); });
+    RunFrames(2, Drawing::On);
+
+    EXPECT_THAT(SeenAt(0, 0), IsColor(Green));
+    EXPECT_EQ(errors.Take().size(), 1u);
+}
+
+TEST_F(RendererTest, DebugLineShowsThroughMeshesUntilItsTimeIsUp) {
+    AddSquare({0, 0, 5}, Square(Green));
+    renderer.debugLines.Add({-1, 0, 9}, {1, 0, 9}, Red, 0.5f);
+    RunFor(0.4);
+    EXPECT_THAT(SeenAt(0, 0), IsColor(Red));
+    RunFor(0.2);
+    EXPECT_THAT(SeenAt(0, 0), IsColor(Green));
+}
+
 TEST(BitmapTest, SurvivesPngAndRejectsOtherFiles) {
     Bitmap bitmap(3, 2, Blue);
     bitmap.Blend(Bitmap(2, 2, Red.WithAlpha(0.5f)), 2, -1);

@@ -1,14 +1,24 @@
 #include "platform/render/gl/GpuTexture.h"
 
+#include "platform/core/Log.h"
+
 namespace Platform::Gl {
 namespace {
 
-Bitmap PremultipliedPixels(const Texture& texture) {
-    const bool isColor = texture.GetKind() == Texture::Kind::Color;
-    Bitmap bitmap = isColor ? texture.Pixels() : Bitmap(texture.Width(), texture.Height());
-    if (bitmap.Width() != texture.Width() || bitmap.Height() != texture.Height())
-        throw std::runtime_error("A texture's pixels are not of its size");
+/// A picture that cannot be made is logged once and left clear, so that the rest of the screen still shows.
+Bitmap PixelsOrBlank(const Texture& texture) {
+    std::optional<Bitmap> pixels;
+    Guarded(std::source_location::current(), [&] {
+        if (texture.GetKind() != Texture::Kind::Color) return;
+        Bitmap made = texture.Pixels();
+        if (Vec2(made.Width(), made.Height()) != texture.Size())
+            throw std::runtime_error("A texture's pixels are not of its size");
+        pixels = std::move(made);
+    });
+    return pixels ? std::move(*pixels) : Bitmap(texture.Width(), texture.Height());
+}
 
+Bitmap Premultiplied(Bitmap bitmap) {
     const std::span<std::uint8_t> bytes = bitmap.Bytes();
     for (std::size_t pixel = 0; pixel < bytes.size(); pixel += Bitmap::BytesPerPixel)
         for (std::size_t channel = 0; channel < 3; ++channel)
@@ -28,7 +38,7 @@ void SetSampling(const TextureOptions& options) {
 GpuTexture::GpuTexture(const Texture& texture) : _texture(texture) {
     // The pixels come first: making them may draw, and so bind other textures.
     const bool isSingleChannel = texture.GetKind() == Texture::Kind::SingleChannel;
-    const Bitmap pixels = isSingleChannel ? Bitmap() : PremultipliedPixels(texture);
+    const Bitmap pixels = isSingleChannel ? Bitmap() : Premultiplied(PixelsOrBlank(texture));
 
     glBindTexture(GL_TEXTURE_2D, _name);
     SetSampling(texture.Options());
