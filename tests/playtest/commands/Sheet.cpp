@@ -1,3 +1,4 @@
+#include "foundation/assets/AssetManager.h"
 #include "playtest/commands/Invocation.h"
 #include "playtest/sheets/Sheets.h"
 
@@ -9,6 +10,8 @@ void RunSheet(Invocation& call, Json& report) {
     const std::filesystem::path folder = call.Subject("the folder for the sheets");
     const std::string only = call.Text("only");
     Session session(call.Options());
+    // Loading the first scene would clear away whatever a sheet had set up.
+    session.Until("the assets", [] { return static_cast<bool>(Tessaro::AssetManager::Instance()); });
 
     const std::pair<std::string, std::function<void(const std::filesystem::path&)>> subjects[] = {
         {"riders", WriteRiderSheets},

@@ -11,6 +11,7 @@
 #include "art/props/UpgradeStage.h"
 #include "art/rider/RiderAnimations.h"
 #include "foundation/CullingLayer.h"
+#include "lobby/widgets/DisplayBike.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Pool.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiShape.h"
 #include "race/bike/BikeConstants.h"
+#include "race/bike/BikeController.h"
 #include "scenes/riders/RiderCatalogue.h"
 
 namespace Playtest {
@@ -37,7 +39,7 @@ constexpr int CellHeight = 586;
 constexpr double FrameSeconds = 1.0 / 60;
 /// Above everything that the game itself shows.
 constexpr int TopOrder = 5000;
-constexpr const char* Bike = "2002";
+constexpr const char* BikeId = "2002";
 
 /// A corner of the running game, on a small screen, that is filmed frame by frame and cleared away afterwards.
 class Set {
@@ -60,6 +62,8 @@ public:
         return Use<Renderer>().Screenshot();
     }
 
+    Node& AddBike() { return AddDisplayBike(root, BikeId).GetNode(); }
+
     Camera& AddCamera(Node& parent, Vec3 position, Vec3 target) {
         Node& node = parent.AddChild("Camera");
         node.SetLocalPose({position, LookRotation(target - position)});
@@ -78,7 +82,7 @@ private:
 /// A rider on a plain road, seen as in a race.
 struct Ride {
     explicit Ride(Set& set)
-        : bike(Instantiate(Scenes::BikeTemplate(Bike), &set.root)), wheel(*bike.FindInTree("RearWheel")),
+        : bike(set.AddBike()), wheel(*bike.FindInTree("RearWheel")),
           effects(Art::AddBikeEffects(set.root.AddChild("Effects"),
                                       &set.AddCamera(bike, {0, 2.7f, -5.2f}, Up * 1.9f).GetNode())) {
         Scenes::AddHelmetedRider(*bike.Find("Models"), "MW", "H01");
@@ -133,7 +137,7 @@ void WriteRaceEffects(Engine& engine, const Folder& folder) {
 
 void WriteWheelEffects(Engine& engine, const Folder& folder) {
     Set set(engine);
-    Node& bike = Instantiate(Scenes::BikeTemplate(Bike), &set.root);
+    Node& bike = set.AddBike();
     InGameEffectController& effects = Art::AddBikeEffects(set.root);
     ContactSheet sheet(520, 300, 3);
     for (int level = 1; level <= std::ssize(effects._wheelEffects); ++level) {
@@ -210,7 +214,8 @@ void AddBoxOpening(ContactSheet& sheet, Engine& engine, Art::BoxLook look, std::
 void AddUpgrade(ContactSheet& sheet, Engine& engine) {
     Set set(engine);
     const Art::UpgradeStageParts stage = Art::BuildUpgradeStage(set.root, TopOrder);
-    Node& bike = Instantiate(Scenes::BikeTemplate(Bike), {.rotation = AngleAxis(90, Up)}, &set.root);
+    Node& bike = set.AddBike();
+    bike.SetLocalEuler({0, 90, 0});
     sheet.Add(set.ShotAfter(0.1));
 
     bike.GetInTree<Animator>()->SetController(Art::UpgradeAnimator());
