@@ -1,8 +1,12 @@
 #include "lobby/UIController.h"
 
 #include "data/CTime.h"
+#include "data/models/BikeCardModel.h"
 #include "foundation/prefs/TessaroPref.h"
 #include "lobby/PopUpParam.h"
+#include "lobby/garage/BikeEnhancePresenter.h"
+#include "lobby/garage/DisassemblePresenter.h"
+#include "lobby/garage/NewMyBikePresenter.h"
 #include "lobby/main/CharacterBikeManager.h"
 #include "platform/render/ParticleSystem.h"
 #include "race/RaceAccess.h"
@@ -21,6 +25,11 @@ std::optional<GameEvent> ScreenOf(LandingPage page) {
     case LandingPage::Purchase: return GameEvent::UIStore;
     default: return std::nullopt;
     }
+}
+
+Ui::main::NewMyBikePresenter& GarageOn(const Node& screen) {
+    if (auto* garage = screen.Get<Ui::main::NewMyBikePresenter>()) return *garage;
+    throw std::runtime_error("Cannot find MyBikePresenter");
 }
 
 } // namespace
@@ -94,6 +103,8 @@ void UIController::ShowBikeShop() {
 
 void UIController::ShowStore() {
     _characterBikeManager->Pause();
+    // First, as the garage hears that the scene has closed only while it is shown.
+    GarageOn(*myBikeUIObject).CloseUpgradeScene();
     SwitchTo(*storeUIObject, WithoutGoods);
 }
 
@@ -130,9 +141,15 @@ void UIController::ShowPopUp(const Payload& payload) {
     const auto* request = payload.Find<PopUpParam>();
     if (!request) return;
     switch (request->PopUpType) {
-    case PopUpType::Disassemble: disassembleUiObject->SetActive(true); break;
+    case PopUpType::Disassemble:
+        disassembleUiObject->SetActive(true);
+        disassembleUiObject->Require<Ui::main::DisassemblePresenter>().SetBikeInfo(*request->Param);
+        break;
     case PopUpType::ExceedsInventory: inventoryPopUpObject->SetActive(true); break;
-    case PopUpType::Enhance: enhancePopUpObject->SetActive(true); break;
+    case PopUpType::Enhance:
+        enhancePopUpObject->SetActive(true);
+        enhancePopUpObject->Require<Ui::main::BikeEnhancePresenter>().SetBikeInfo(*request->Param);
+        break;
     case PopUpType::RefreshBikeShopList: refreshBikeShopPopUpObject->SetActive(true); break;
     case PopUpType::AddInventory: addInventoryPopUpObject->SetActive(true); break;
     case PopUpType::MailBox: mailPopUpObject->SetActive(true); break;
@@ -163,6 +180,8 @@ void UIController::ShowAccountSync(const AccountInfo& server) {
     accountSyncPopUp->SetActive(true);
 }
 
-void UIController::RefreshMyBikeList() {}
+void UIController::RefreshMyBikeList() {
+    GarageOn(*myBikeUIObject).RefreshCard();
+}
 
 } // namespace Tessaro

@@ -19,23 +19,6 @@ constexpr float WallDistance = 2.6f;
 constexpr Vec3 BikeMiddle{0, 0.55f, 0};
 constexpr Color WallColor = Color::Hex(0x343A68);
 
-Shape Bench() {
-    constexpr int Sides = 48;
-    Shape bench = Lathe({{BenchRadius + 0.14f, FloorLevel},
-                         {BenchRadius + 0.14f, -0.09f},
-                         {BenchRadius + 0.04f, -0.03f},
-                         {0, -0.03f}},
-                        Sides, 20)
-                      .PaintFaces([](Vec3 at) {
-                          const bool isStripe =
-                              static_cast<int>(Wrap(Degrees(std::atan2(at.z, at.x)), 360) / 15) % 2 == 0;
-                          return at.y < -0.1f && isStripe ? Palette::Gold : Palette::Ink;
-                      });
-    bench += Cylinder(BenchRadius - 0.03f, 0.03f, Sides).Move({0, -0.03f, 0}).Paint(Color::Hex(0x8892BC));
-    bench += Torus(BenchRadius, 0.025f, Sides).Move({0, -0.015f, 0}).Paint(Palette::Cool).Glow();
-    return bench;
-}
-
 /// Hangs on the wall, about 0.8 m long.
 Shape Spanner() {
     return Extrude({{-0.04f, -0.4f},
@@ -67,32 +50,9 @@ Shape ToolChest(Color color) {
     return chest + drawer.Move({0, 0.17f, -0.26f}).Repeat({0, 0.21f, 0}, 4);
 }
 
-Shape Workshop() {
-    Shape wall = Quad({16, 9})
-                     .Move({0, 4.5f + FloorLevel, 0})
-                     .Paint(WallColor)
-                     .Stripe(Up, FloorLevel, 0.5f, Palette::Panel)
-                     .Stripe(Up, 0.5f, 0.56f, Palette::Gold);
-    wall += Box({0.05f, 9, 0.05f}).Move({-7.2f, 5.06f, 0}).Repeat({1.6f, 0, 0}, 10).Paint(Palette::Panel);
-
-    wall += BevelledBox({2.5f, 1.05f, 0.06f}, 0.02f).Move({0, 2.1f, -0.04f}).Paint(Color::Hex(0x474F88));
-    for (float x = -0.95f, size = 1; x < 0; x += 0.27f, size -= 0.13f)
-        wall += Spanner().Scale(size).Move({x, 2.1f + (1 - size) * 0.4f, -0.1f});
-    wall += SpareWheel(Palette::Hot).Move({0.68f, 2.1f, -0.12f});
-    wall += Tube({{-1.1f, 2.85f, -0.1f}, {1.1f, 2.85f, -0.1f}}, 0.035f).Paint(Palette::Cool).Glow();
-    for (const float side : {-1.0f, 1.0f}) {
-        wall += ToolChest(side < 0 ? Palette::Hot : Palette::Cool.Scaled(0.8f)).Move({side * 1.75f, FloorLevel, -0.3f});
-        wall += SpareWheel(side < 0 ? Palette::Gold : Palette::Health).Move({side * 1.95f, 1.7f, -0.08f});
-    }
-
-    Shape floor =
-        Halo(9, {Color::Hex(0x4A5290), Color::Hex(0x30365F), Palette::Panel, Palette::Ink, Palette::Ink, Palette::Ink});
-    return wall.Move({0, 0, WallDistance}) + floor.Rotate(Vec3(90, 0, 0)).Move({0, FloorLevel, 0}).Glow();
-}
-
 void AddScenery(Node& root) {
     root.AddChild("Workshop").Add<MeshRenderer>(Workshop().ToMesh(), Material{.order = 1});
-    root.AddChild("Bench").Add<MeshRenderer>(Bench().ToMesh());
+    root.AddChild("Bench").Add<MeshRenderer>(TestBench().ToMesh());
     root.AddChild("BikeShadow").Add<BlobShadow>(Vec2(2.1f, 0.55f)).groundHeight = root.Position().y - 0.02f;
 
     // A pool of light behind the bike, so that dark tyres stand out.
@@ -228,6 +188,46 @@ Node& AddTriumph(Node& root) {
 }
 
 } // namespace
+
+Shape TestBench() {
+    constexpr int Sides = 48;
+    Shape bench = Lathe({{BenchRadius + 0.14f, FloorLevel},
+                         {BenchRadius + 0.14f, -0.09f},
+                         {BenchRadius + 0.04f, -0.03f},
+                         {0, -0.03f}},
+                        Sides, 20)
+                      .PaintFaces([](Vec3 at) {
+                          const bool isStripe =
+                              static_cast<int>(Wrap(Degrees(std::atan2(at.z, at.x)), 360) / 15) % 2 == 0;
+                          return at.y < -0.1f && isStripe ? Palette::Gold : Palette::Ink;
+                      });
+    bench += Cylinder(BenchRadius - 0.03f, 0.03f, Sides).Move({0, -0.03f, 0}).Paint(Color::Hex(0x8892BC));
+    bench += Torus(BenchRadius, 0.025f, Sides).Move({0, -0.015f, 0}).Paint(Palette::Cool).Glow();
+    return bench;
+}
+
+Shape Workshop() {
+    Shape wall = Quad({16, 9})
+                     .Move({0, 4.5f + FloorLevel, 0})
+                     .Paint(WallColor)
+                     .Stripe(Up, FloorLevel, 0.5f, Palette::Panel)
+                     .Stripe(Up, 0.5f, 0.56f, Palette::Gold);
+    wall += Box({0.05f, 9, 0.05f}).Move({-7.2f, 5.06f, 0}).Repeat({1.6f, 0, 0}, 10).Paint(Palette::Panel);
+
+    wall += BevelledBox({2.5f, 1.05f, 0.06f}, 0.02f).Move({0, 2.1f, -0.04f}).Paint(Color::Hex(0x474F88));
+    for (float x = -0.95f, size = 1; x < 0; x += 0.27f, size -= 0.13f)
+        wall += Spanner().Scale(size).Move({x, 2.1f + (1 - size) * 0.4f, -0.1f});
+    wall += SpareWheel(Palette::Hot).Move({0.68f, 2.1f, -0.12f});
+    wall += Tube({{-1.1f, 2.85f, -0.1f}, {1.1f, 2.85f, -0.1f}}, 0.035f).Paint(Palette::Cool).Glow();
+    for (const float side : {-1.0f, 1.0f}) {
+        wall += ToolChest(side < 0 ? Palette::Hot : Palette::Cool.Scaled(0.8f)).Move({side * 1.75f, FloorLevel, -0.3f});
+        wall += SpareWheel(side < 0 ? Palette::Gold : Palette::Health).Move({side * 1.95f, 1.7f, -0.08f});
+    }
+
+    Shape floor =
+        Halo(9, {Color::Hex(0x4A5290), Color::Hex(0x30365F), Palette::Panel, Palette::Ink, Palette::Ink, Palette::Ink});
+    return wall.Move({0, 0, WallDistance}) + floor.Rotate(Vec3(90, 0, 0)).Move({0, FloorLevel, 0}).Glow();
+}
 
 UpgradeStageParts BuildUpgradeStage(Node& root, float cameraDepth) {
     AddScenery(root);

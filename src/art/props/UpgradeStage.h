@@ -12,6 +12,12 @@ namespace Tessaro::Art {
 
 using namespace Platform;
 
+class Shape;
+
+/// The round bench that a bike stands on, with its top at y = 0, and the room around it.
+Shape TestBench();
+Shape Workshop();
+
 /// What the enhancing of a bike works with.
 struct UpgradeStageParts {
     /// It covers the screen, and so hides every canvas of a lower depth. Its CameraDirector takes the shakes.

@@ -7,8 +7,8 @@
 
 namespace Tessaro {
 
-BikeController& AddDisplayBike(Node& parent, const std::string& bikeId) {
-    Node& root = AssetManager::Instance()->GetGamePrefab(GameAssetType::Bikes, bikeId);
+BikeController& AddDisplayBike(Node& parent, const std::string& bikeId, BikeSource source) {
+    Node& root = AssetManager::Instance()->GetGamePrefab(GameAssetType::Bikes, bikeId, source == BikeSource::ShopPool);
     root.SetParent(&parent);
     for (Collider* collider : root.GetAllInTree<Collider>())
         collider->SetEnabled(false);

@@ -6,6 +6,7 @@
 #include "lobby/UIController.h"
 #include "lobby/main/CharacterBikeManager.h"
 #include "platform/core/SceneLoader.h"
+#include "scenes/bikes/BikeScreens.h"
 #include "scenes/menu/MainScreen.h"
 #include "scenes/menu/RewardPopups.h"
 #include "scenes/menu/Showroom.h"
@@ -36,8 +37,8 @@ void AddStageScreen(Node& screens, UIController& ui) {
 }
 
 void AddBikeScreens(Node& screens, UIController& ui) {
-    ui.myBikeUIObject = AddHidden(screens, "GarageScreen");
-    ui.bikeShopUIObject = AddHidden(screens, "BikeShopScreen");
+    ui.myBikeUIObject = AddHidden(screens, "GarageScreen", [&](Node& root) { BuildGarageScreen(root, ui); });
+    ui.bikeShopUIObject = AddHidden(screens, "BikeShopScreen", BuildBikeShopScreen);
 }
 
 void AddPlayerScreens(Node& screens, UIController& ui) {
@@ -47,11 +48,11 @@ void AddPlayerScreens(Node& screens, UIController& ui) {
 }
 
 void AddBikePopups(Node& popups, UIController& ui) {
-    ui.disassembleUiObject = AddHidden(popups, "BreakUpPopup");
-    ui.inventoryPopUpObject = AddHidden(popups, "GarageFullPopup");
-    ui.enhancePopUpObject = AddHidden(popups, "EnhancePopup");
-    ui.refreshBikeShopPopUpObject = AddHidden(popups, "RenewOfferPopup");
-    ui.addInventoryPopUpObject = AddHidden(popups, "AddSlotPopup");
+    ui.disassembleUiObject = AddHidden(popups, "BreakUpPopup", BuildBreakUpPopup);
+    ui.inventoryPopUpObject = AddHidden(popups, "GarageFullPopup", BuildGarageFullPopup);
+    ui.enhancePopUpObject = AddHidden(popups, "EnhancePopup", BuildEnhancePopup);
+    ui.refreshBikeShopPopUpObject = AddHidden(popups, "RenewOfferPopup", BuildRenewOfferPopup);
+    ui.addInventoryPopUpObject = AddHidden(popups, "AddSlotPopup", BuildAddSlotPopup);
 }
 
 void AddRewardPopups(Node& popups, UIController& ui) {
