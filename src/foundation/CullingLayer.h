@@ -5,8 +5,6 @@ namespace Tessaro::CullingLayer {
 
 /// The opening of a reward box.
 inline constexpr int Gacha = 8;
-/// The drone of the main screen, which is drawn into a texture.
-inline constexpr int Drone = 9;
 /// The riding bike on the stage screen, which is drawn into a texture.
 inline constexpr int CurrentBike = 20;
 /// The rewarded video.

@@ -10,7 +10,7 @@
 namespace Tessaro::Ui {
 
 /// What the lobby's screens share.
-class BasePresenter : public Component {
+class BasePresenter : public Platform::Component {
 protected:
     BasePresenter() = default;
 

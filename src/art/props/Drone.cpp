@@ -3,10 +3,9 @@
 #include "art/Palette.h"
 #include "art/mesh/Solids.h"
 #include "art/props/RewardBox.h"
-#include "foundation/CullingLayer.h"
 #include "platform/animation/Animator.h"
-#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Portrait.h"
 
 namespace Tessaro::Art {
 namespace {
@@ -77,22 +76,21 @@ void BuildDrone(Node& root) {
                        TimeBase::Real);
 }
 
-Sprite AddLiveDrone(Node& parent) {
-    // Too far along z for a scene's camera to see, wherever a canvas puts it in x and y.
-    Node& studio = parent.AddChild("DroneStudio");
-    studio.SetLocalPosition({0, 0, -1000});
-    studio.SetLayer(CullingLayer::Drone);
-    BuildDrone(studio.AddChild("Drone"));
-
-    Node& eye = studio.AddChild("Camera");
-    eye.SetLocalPose({{0, 1.6f, -7}, FromEuler({16, 0, 0})});
-    auto& camera = eye.Add<Camera>();
-    camera.lens = {.fieldOfView = 20, .near = 1, .far = 20};
-    camera.layers = MaskOf(CullingLayer::Drone);
-    camera.background = Background::Color;
-    camera.environment.emplace();
-    camera.target = Texture::Target(PicturePixels, PicturePixels);
-    return Sprite::Whole(camera.target, PicturePixels / PictureUnits);
+std::vector<Sprite> DroneSprites() {
+    constexpr int Frames = 3;
+    constexpr float DegreesBetweenBlades = 120;
+    const PortraitSettings view{
+        .width = PicturePixels, .height = PicturePixels, .yaw = -8, .pitch = 16, .margin = 0.02f};
+    std::vector<Sprite> sprites;
+    for (int frame = 0; frame < Frames; ++frame) {
+        const auto build = [frame](Node& root) {
+            BuildDrone(root);
+            for (Node* part : root.Find("Body")->Children())
+                if (part->Name() == "Rotor") part->SetLocalEuler(Up * DegreesBetweenBlades * (float(frame) / Frames));
+        };
+        sprites.push_back(PortraitSprite({"Drone", build}, view, PicturePixels / PictureUnits));
+    }
+    return sprites;
 }
 
 } // namespace Tessaro::Art

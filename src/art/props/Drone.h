@@ -13,8 +13,7 @@ using namespace Platform;
 /// A hovering four-rotor drone, 2 m wide and facing -z, with a box swinging under it.
 void BuildDrone(Node& root);
 
-/// Films a drone of its own under `parent`, which may be part of a canvas, and gives the moving picture: a square of
-/// 240 canvas units on a clear ground.
-Sprite AddLiveDrone(Node& parent);
+/// Square pictures of it, 240 canvas units wide, whose rotors turn when they are shown one after the other.
+std::vector<Sprite> DroneSprites();
 
 } // namespace Tessaro::Art

@@ -12,7 +12,7 @@ namespace Tessaro::Ui::main {
 class EventIndicatorControllers;
 
 /// The main screen's banners: a page for each of the server's notices, which turn by themselves.
-class EventCarousel : public Component {
+class EventCarousel : public Platform::Component {
 public:
     static constexpr double SecondsPerPage = 3;
 

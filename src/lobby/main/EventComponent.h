@@ -12,7 +12,7 @@ class Label;
 namespace Tessaro::Ui::main {
 
 /// One banner of the main screen.
-class EventComponent : public Component {
+class EventComponent : public Platform::Component {
 public:
     // Set by the template.
     Ref<Label> Contents;

@@ -9,7 +9,7 @@ class PageScroller;
 namespace Tessaro::Ui::main {
 
 /// The dots under the banners, which are its children.
-class EventIndicatorControllers : public Component {
+class EventIndicatorControllers : public Platform::Component {
 public:
     /// Makes the dots anew, and has them follow `scroller`.
     void Init(int totalCount, int startPage, const PageScroller& scroller);

@@ -6,7 +6,7 @@
 namespace Tessaro::Ui::main {
 
 /// A row of page dots, its children, of which the current page's is highlighted.
-class BikeShopIndicators : public Component {
+class BikeShopIndicators : public Platform::Component {
 public:
     // Set by the template.
     Sprite selectedSprite;

@@ -6,7 +6,7 @@
 namespace Tessaro::Ui::main {
 
 /// A panel whose close button is captioned in the player's language.
-class BoxUiPresenter : public Component {
+class BoxUiPresenter : public Platform::Component {
 public:
     // Set by the template.
     Ref<Label> _closeText;

@@ -12,7 +12,7 @@ class BikeController;
 namespace Ui::main {
 
 /// The model of the bike chosen for riding, with the wheel effects of its enhance level.
-class MainCurrentBikePresenter : public Component {
+class MainCurrentBikePresenter : public Platform::Component {
 public:
     // Set by the template.
     /// The model takes this node's layer.

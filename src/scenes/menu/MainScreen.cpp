@@ -94,9 +94,23 @@ View SignIn(MainPresenter& main) {
         .Bind(main.gameCenterImage);
 }
 
+/// Makes an image a drone that sways in the air. A live 3D one would cost a third of the frame in software.
+void Hover(Node& picture) {
+    constexpr float Seconds = 2.4f;
+    constexpr float PicturesPerSway = 72;
+    const auto turnRotors = [sprites = DroneSprites()](Node& node, float progress) {
+        node.Require<Image>().SetSprite(sprites[static_cast<std::size_t>(progress * PicturesPerSway) % sprites.size()]);
+    };
+    picture.Add<Animator>(Clip(Seconds)
+                              .Loop()
+                              .Position("", {{0, {-6, 0, 0}}, {Seconds / 2, {6, 12, 0}}, {Seconds, {-6, 0, 0}}})
+                              .Rotation("", {{0, {0, 0, -5}}, {Seconds / 2, {0, 0, 5}}, {Seconds, {0, 0, -5}}})
+                              .Code(turnRotors),
+                          TimeBase::Real);
+}
+
 View Drone(MainPresenter& main) {
-    constexpr float Side = 210;
-    const auto film = [](Node& node) { node.Require<Image>().SetSprite(AddLiveDrone(node)); };
+    constexpr float Side = 190;
     const auto flyIn = [](Node& node) {
         const Clip::Keys<Vec3> path{{0, {420, 160, 0}}, {0.7f, {-24, -10, 0}}, {1.1f, Vec3(0)}};
         node.Add<Animator>(Clip(path.back().time).Position("", path), TimeBase::Real);
@@ -108,7 +122,7 @@ View Drone(MainPresenter& main) {
             .Pad(16, 0)
             .Gap(8)
             .Row({Icon("video", 28, Palette::Ink), Heading("mainDrone", Palette::Ink).TextSize(26).HugWidth()});
-    const View button = Tappable(Stack({Picture(Side, Side).Do(film), View(tag).At(Anchor::Bottom, 0, -34)}));
+    const View button = Tappable(Stack({Picture(Side, Side).Do(Hover), View(tag).At(Anchor::Bottom, 0, -38)}));
     return Stack({
                      Stack({View(button).Named("DroneButton").Bind(main.droneButton)})
                          .Named("Drone")
@@ -168,7 +182,7 @@ View Start(MainPresenter& main) {
 
 /// The room around the rider.
 View Stage(MainPresenter& main) {
-    return Stack({SignIn(main).At(Anchor::TopLeft, 0, 16), Drone(main).At(Anchor::TopRight, 10, 20)});
+    return Stack({SignIn(main).At(Anchor::TopLeft, 0, 16), Drone(main).At(Anchor::TopRight, -8, 14)});
 }
 
 } // namespace

@@ -22,34 +22,30 @@ constexpr MapConstants::THEME Theme = MapConstants::Themes[1];
 constexpr float BikeHeading = 116;
 constexpr Vec3 CameraPlace{0, 1.05f, -4.9f};
 constexpr float CameraPitch = 3.6f;
+/// The podium stands this far along the backdrop, where nothing hangs over the road.
+constexpr float RoadAhead = 15;
 constexpr float PodiumRadius = 1.02f;
-constexpr float PodiumHeight = 0.14f;
+constexpr float PodiumHeight = 0.09f;
 
+/// A dark drum with a ring of light, and a pool of light under the bike.
 Shape Podium() {
     constexpr int Sides = 40;
-    constexpr int KerbStones = 20;
-    const auto kerb = [](Vec3 at) {
-        const float turns = std::atan2(at.z, at.x) / glm::two_pi<float>() + 1;
-        return static_cast<int>(turns * KerbStones) % 2 == 0 ? Palette::Hot : Palette::Paper;
-    };
-    const auto ring = [](float outer, float inner, Color color) {
-        return Lathe({{outer, 0}, {inner, 0}}, Sides).Paint(color);
-    };
-    Shape podium =
-        Lathe({{PodiumRadius + 0.1f, -PodiumHeight}, {PodiumRadius + 0.07f, -0.03f}, {PodiumRadius, 0}}, Sides)
-            .PaintFaces(kerb)
-            .Glow(0.4f);
-    podium += ring(PodiumRadius, PodiumRadius - 0.06f, Palette::Ink);
-    podium += ring(PodiumRadius - 0.06f, PodiumRadius - 0.11f, Palette::Gold).Glow();
-    podium += ring(PodiumRadius - 0.11f, 0, Color::Hex(0xB9B4D8)).Glow(0.3f);
+    const auto band = [](Vec2 outer, Vec2 inner, Color color) { return Lathe({outer, inner}, Sides).Paint(color); };
+    const auto pool = [](Vec3 at) { return Lerp(Color::Hex(0xFFE9D2), Color::Hex(0x8F7FC4), glm::length(at)); };
+    constexpr float Rim = PodiumRadius + 0.08f;
+    Shape podium = band({Rim + 0.03f, -PodiumHeight}, {Rim, 0}, Palette::Panel);
+    podium += band({Rim, 0}, {PodiumRadius + 0.04f, 0}, Palette::Ink);
+    podium += band({PodiumRadius + 0.04f, 0}, {PodiumRadius - 0.02f, 0}, Palette::Cool);
+    podium += band({PodiumRadius - 0.02f, 0}, {PodiumRadius - 0.06f, 0}, Palette::Ink);
+    podium += band({PodiumRadius - 0.06f, 0}, {0, 0}, {}).PaintVertices(pool);
     return podium;
 }
 
 Node& AddBackground(Node& stage) {
     Node& background = stage.AddChild("Scenery").AddChild("Background");
-    background.AddChild("Podium").Add<MeshRenderer>(Podium().ToMesh(), Material{.outline = 2});
+    background.AddChild("Podium").Add<MeshRenderer>(Podium().ToMesh(), Material{.shading = Shading::Unlit});
     Node& road = background.AddChild("Road");
-    road.SetLocalPosition({0, -PodiumHeight, 0});
+    road.SetLocalPosition({0, -PodiumHeight, -RoadAhead});
     AddBackdrop(road, Theme);
     return background;
 }
@@ -73,7 +69,7 @@ void AddCamera(Node& stage, CharacterBikeManager& showroom) {
     eye.SetWorldPose({CameraPlace, FromEuler({CameraPitch, 0, 0})});
     auto& camera = eye.Add<Camera>();
     camera.lens = {.fieldOfView = 50, .near = 0.5f, .minAspect = 0.54f};
-    camera.layers = ~(MaskOf(CullingLayer::Gacha) | MaskOf(CullingLayer::Drone) | MaskOf(CullingLayer::CurrentBike));
+    camera.layers = ~(MaskOf(CullingLayer::Gacha) | MaskOf(CullingLayer::CurrentBike));
 
     showroom._cameraBase = base;
     showroom._cameraBaseRotation = FacingAlongX;

@@ -66,13 +66,14 @@ void BuildBoxEffect(Node& root) {
             .Bind(opening._button)
             .Bind(opening._closeButtonText),
     });
-    CanvasOf(Order::RewardBox,
-             {
-                 View("Shield").Do([](Node& node) { node.Add<TouchArea>(); }),
-                 Popping(Stack().Named("Card"), 0.1f).Hidden().Bind(opening.CardParent),
-                 Popping(Amount(opening).At(Anchor::Center, 0, -390), 0.3f).Hidden().Bind(opening._goodsPanel),
-                 View(opened).Safe().Hidden().Bind(opening._uiButton),
-             })
+    CanvasOf(
+        Order::RewardBox,
+        {
+            View("Shield").Do([](Node& node) { node.Add<TouchArea>(); }),
+            Popping(Stack().Named("Card"), 0.1f).Hidden().Bind(opening.CardParent),
+            Popping(Amount(opening).At({0.5f, 0.212f}).Pivot(Anchor::Center), 0.3f).Hidden().Bind(opening._goodsPanel),
+            View(opened).Safe().Hidden().Bind(opening._uiButton),
+        })
         .Named("BoxOpening")
         .AddTo(root);
 }

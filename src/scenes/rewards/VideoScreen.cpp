@@ -34,7 +34,7 @@ void PoseFlight(Node& eye, Node& drone, float progress) {
     eye.SetLocalPose({{-weave * 0.6f, 2.4f, Length + 10 - travelled}, FromEuler({-4, 0, weave * 4})});
 
     const float lead = Lerp(16.0f, 5.2f, Eased(Ease::OutQuad, progress));
-    drone.SetLocalPose({{weave * 2.6f, 3.3f, eye.LocalPosition().z + lead}, FromEuler({-14, 0, weave * 18})});
+    drone.SetLocalPose({{weave * 1.5f, 3.3f, eye.LocalPosition().z + lead}, FromEuler({-14, 0, weave * 18})});
 }
 
 void AddFilm(Node& root, LocalVideoService& videos) {

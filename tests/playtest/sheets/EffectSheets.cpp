@@ -167,7 +167,7 @@ void WriteCanvasEffects(Engine& engine, const Folder& folder) {
         {0.15, [](Node& node) { Art::AddPressBurst(node, 200, Art::Palette::Gold); }},
         {0.25, [](Node& node) { Art::AddVanishPuff(node, 180); }},
         {0.35, [](Node& node) { Art::AddCelebration(node, 300); }},
-        {0.5, [&](Node& node) { show(node, Art::AddLiveDrone(node)); }},
+        {0.5, [&](Node& node) { show(node, Art::DroneSprites().front()); }},
         {0.1, [&](Node& node) { show(node, Art::RewardBoxSprite(Art::BoxLook::Paper)); }},
         {0.1, [&](Node& node) { show(node, Art::RewardBoxSprite(Art::BoxLook::Bronze)); }},
         {0.1, [&](Node& node) { show(node, Art::RewardBoxSprite(Art::BoxLook::Silver)); }},

@@ -16,6 +16,7 @@ struct Chapter {
 const std::vector<Chapter> Chapters = {
     {"signup", TourSignUp},
     {"notices", TourServerNotices},
+    {"lobby", TourLobby},
 };
 
 } // namespace

@@ -23,6 +23,7 @@ private:
 };
 
 // The chapters.
+void TourLobby(Tour& tour);
 
 void TourSignUp(Tour& tour);
 void TourServerNotices(Tour& tour);
