@@ -30,7 +30,7 @@ constexpr Vec3 RiderMiddle{0, 0.95f, 0};
 /// A taller screen shows more above and below, and never less of the road's width.
 constexpr float ReferenceAspect = 9.0f / 16;
 constexpr float IntroFieldOfView = 48;
-constexpr float OrbitFieldOfView = 70;
+constexpr float OrbitFieldOfView = 86;
 /// Long enough to hide the start of the tracking camera's sweep.
 constexpr float TrackingBlendSeconds = 1.6f;
 constexpr float OrbitBlendSeconds = 0.8f;

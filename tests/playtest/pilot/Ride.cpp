@@ -66,7 +66,7 @@ public:
     void Watch(const BikeController& bike) {
         if (_folder.empty()) return;
         Notice("cruise", bike.MaxSpeedContinuousTime > 1);
-        Notice("drift", bike.DriftContinuousTime > 0.6f && std::abs(bike.ModelGroup->Up().y) < 0.95f, 0);
+        Notice("drift", bike.DriftContinuousTime > ShotDelaySeconds && std::abs(bike.ModelGroup->Up().y) < 0.95f, 0);
         Notice("boost", bike.Status() == BikeStatus::BOOST, 2 * ShotDelaySeconds);
         Notice("overtake", bike.PassedRivals() > 0, ShotDelaySeconds / 3);
         Notice("knock-down", MissionManager::Instance()->GetEliminateCount() > 0, ShotDelaySeconds / 3);
