@@ -11,5 +11,7 @@ inline constexpr int CurrentBike = 20;
 inline constexpr int Film = 21;
 /// The bikes of the cards, each drawn into its own texture.
 inline constexpr int Card = 24;
+/// The rider on the profile screen, who is drawn into a texture.
+inline constexpr int Profile = 25;
 
 } // namespace Tessaro::CullingLayer

@@ -10,6 +10,8 @@
 #include "lobby/main/CharacterBikeManager.h"
 #include "platform/render/ParticleSystem.h"
 #include "race/RaceAccess.h"
+#include "server/account/LoginSyncPresenter.h"
+#include "server/account/Providers.h"
 
 namespace Tessaro {
 namespace {
@@ -168,15 +170,15 @@ void UIController::HideAttendance() {
 
 void UIController::ShowAccountSync(const AccountInfo& server) {
     StopParticles(*mainStartEffects);
-    [[maybe_unused]] const AccountInfo local{.ProviderType = server.ProviderType,
-                                             .gold = Hub().GoodsModel.Gold.Value(),
-                                             .crank = Hub().GoodsModel.Crank.Value(),
-                                             .bikeCount = Hub().MyBikesModel->Count.Value()};
-    [[maybe_unused]] const auto providerId =
-        server.ProviderType == ProviderType::Facebook ? TessaroPref::GetFbId() : TessaroPref::GetGCId();
+    const AccountInfo local{.ProviderType = server.ProviderType,
+                            .gold = Hub().GoodsModel.Gold.Value(),
+                            .crank = Hub().GoodsModel.Crank.Value(),
+                            .bikeCount = Hub().MyBikesModel->Count.Value()};
     std::function<void()> onClosed;
     if (mainUIObject->IsActive()) onClosed = [effects = mainStartEffects] { PlayParticles(*effects); };
 
+    accountSyncPopUp->Require<Ui::main::PopUp::LoginSyncPresenter>().SetData(
+        server.ProviderType, Providers::StoredId(server.ProviderType), local, server, std::move(onClosed));
     accountSyncPopUp->SetActive(true);
 }
 

@@ -40,6 +40,12 @@ std::optional<std::string> AndroidVersion() {
     return std::nullopt;
 }
 
+std::optional<std::string> ApiLevel() {
+    std::smatch level;
+    if (!std::regex_search(Use<Application>().Device.osVersion, level, std::regex(R"(API-(\d+))"))) return std::nullopt;
+    return level.str(1);
+}
+
 std::string LanguageName() {
     for (const auto& [code, name] : LanguageNames)
         if (code == Use<Application>().Device.language) return std::string(name);

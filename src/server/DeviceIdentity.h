@@ -15,6 +15,9 @@ bool IsIPhone();
 /// is none, or on another system.
 std::optional<std::string> AndroidVersion();
 
+/// The digits behind "API-" in the system's description; nothing when it names no level.
+std::optional<std::string> ApiLevel();
+
 /// The English name of the device's language, such as "Korean"; "Unknown" for a rare one.
 std::string LanguageName();
 

@@ -35,8 +35,13 @@ Job<ModelList<HelmetModel>> ModelManager::GetHelmetList() {
 
 void ModelManager::UpdateHelmetList() {
     GetHelmetList().Subscribe(this, [this](const ModelList<HelmetModel>& helmets) {
-        for (const auto& helmet : helmets)
-            if (const auto shown = ProfileModel->FindHelmet(helmet->HelmetId)) shown->SetData(*helmet);
+        for (const auto& helmet : helmets) {
+            const auto shown = ProfileModel->FindHelmet(helmet->HelmetId);
+            if (!shown) continue;
+            // A helmet won in this run is new in the profile only, and stays so until it has been looked at.
+            if (shown->IsNew.Value()) helmet->IsNew.Set(true);
+            shown->SetData(*helmet);
+        }
     });
 }
 

@@ -15,6 +15,7 @@ std::string GoodsPresenter::FormatCount(int count) {
 void GoodsPresenter::OnStart() {
     Follow(Hub().GoodsModel.Crank, crankCountText);
     Follow(Hub().GoodsModel.Gold, goldCountText);
+    if (!storeButton) return;
     OnClick(this, *storeButton, [] { GameEventManager::TriggerEvent(GameEvent::UIStore); },
             {.when = [this] { return !PopUpOpened; }});
 }

@@ -67,17 +67,27 @@ void BuildSignOut(Node& node) {
         .AddTo(node);
 }
 
+Views ProviderFace(Color ink) {
+    const View texts =
+        Column({Heading({}, ink).Named("Provider").TextLeft(), Body({}, ink).Named("Description").TextLeft()});
+    return {Picture(72, 72).Named("Mark"), View(texts).Gap(0)};
+}
+
+void AddSocialLogin(Node& node) {
+    auto& face = node.Add<SocialLoginComponent>();
+    face.iconImage = PartNamed<Image>(node, "Mark");
+    face.title = PartNamed<Label>(node, "Provider");
+    face.description = PartNamed<Label>(node, "Description");
+}
+
 } // namespace
 
 View ProviderButton(Color fill) {
-    const View texts = Column({Heading({}, InkFor(fill)).Named("Provider").TextLeft(),
-                               Body({}, InkFor(fill)).Named("Description").TextLeft()});
-    return SlabButton(fill, {Picture(72, 72).Named("Mark"), View(texts).Gap(0)}).Wide().Height(124).Do([](Node& node) {
-        auto& face = node.Add<SocialLoginComponent>();
-        face.iconImage = PartNamed<Image>(node, "Mark");
-        face.title = PartNamed<Label>(node, "Provider");
-        face.description = PartNamed<Label>(node, "Description");
-    });
+    return SlabButton(fill, ProviderFace(InkFor(fill))).Wide().Height(124).Do(AddSocialLogin);
+}
+
+View ProviderButton(View background) {
+    return Tappable(std::move(background)).Row(ProviderFace(Palette::Ink)).Pad({30, Lip, 30, 0}).Do(AddSocialLogin);
 }
 
 View RiderTile(float width, const std::string& characterId) {

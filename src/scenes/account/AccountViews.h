@@ -7,6 +7,8 @@ namespace Tessaro::Scenes {
 
 /// A Button with a SocialLoginComponent; it fills its width.
 Art::Kit::View ProviderButton(Color fill);
+/// The same on a bright picture.
+Art::Kit::View ProviderButton(Art::Kit::View background);
 /// A CharacterComponent that shows this rider, or, without an id, waits for SetData.
 Art::Kit::View RiderTile(float width, const std::string& characterId = {});
 

@@ -6,8 +6,10 @@
 #include "lobby/UIController.h"
 #include "lobby/main/CharacterBikeManager.h"
 #include "platform/core/SceneLoader.h"
+#include "scenes/account/AccountViews.h"
 #include "scenes/bikes/BikeScreens.h"
 #include "scenes/menu/MainScreen.h"
+#include "scenes/menu/PlayerScreens.h"
 #include "scenes/menu/RewardPopups.h"
 #include "scenes/menu/Showroom.h"
 #include "scenes/menu/StageScreen.h"
@@ -42,9 +44,9 @@ void AddBikeScreens(Node& screens, UIController& ui) {
 }
 
 void AddPlayerScreens(Node& screens, UIController& ui) {
-    ui.profileUIObject = AddHidden(screens, "ProfileScreen");
-    ui.settingUIObject = AddHidden(screens, "SettingsScreen");
-    ui.storeUIObject = AddHidden(screens, "StoreScreen");
+    ui.profileUIObject = AddHidden(screens, "ProfileScreen", BuildProfileScreen);
+    ui.settingUIObject = AddHidden(screens, "SettingsScreen", BuildSettingsScreen);
+    ui.storeUIObject = AddHidden(screens, "StoreScreen", BuildStoreScreen);
 }
 
 void AddBikePopups(Node& popups, UIController& ui) {
@@ -61,7 +63,7 @@ void AddRewardPopups(Node& popups, UIController& ui) {
 }
 
 void AddAccountPopups(Node& popups, UIController& ui) {
-    ui.accountSyncPopUp = AddHidden(popups, "AccountSyncPopup");
+    ui.accountSyncPopUp = AccountSyncPopup().AddTo(popups);
 }
 
 void BuildMenuScene(Node& root) {

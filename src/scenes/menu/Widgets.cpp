@@ -68,6 +68,10 @@ void BuildGoodsBar(Node& root) {
         .BuildOn(root);
 }
 
+View SectionTitle(View icon, View heading) {
+    return Row({std::move(icon), heading.TextLeft()}).Gap(12).Pad(12, 0);
+}
+
 View PageDots() {
     return Row({}).Named("Dots").Gap(8).Height(DotHeight).Do([](Node& row) {
         auto& dots = row.Add<Ui::main::BikeShopIndicators>();

@@ -10,6 +10,8 @@ inline constexpr float GoodsBarWidth = 372;
 
 /// The goods bar, with its GoodsPresenter.
 void BuildGoodsBar(Node& root);
+/// An icon and a heading, above a part of a long screen.
+Art::Kit::View SectionTitle(Art::Kit::View icon, Art::Kit::View heading);
 /// A row of page dots; bind its BikeShopIndicators.
 Art::Kit::View PageDots();
 /// A live picture of the riding bike from its right side; bind its MainCurrentBikePresenter.

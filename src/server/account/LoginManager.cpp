@@ -58,7 +58,7 @@ void LoginManager::GameCenterLogout() {
 
 void LoginManager::OnUnlinked(bool success) {
     HideSpinner();
-    if (!success) return;
+    if (!success) return Providers::ReportFailure();
     // The guest flag goes first: a game that is killed with no flag at all would ask for a new sign-up.
     if (!TessaroPref::IsFbLogin()) TessaroPref::SetLogin(LoginType::Guest, true);
     Use<GamesService>().SignOut();

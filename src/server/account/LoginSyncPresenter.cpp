@@ -90,18 +90,19 @@ void LoginSyncPresenter::UnLoad() const {
 
 void LoginSyncPresenter::Keep() {
     ShowSpinner(true);
-    TessaroNetworkManager::Instance()->UserApi().ConnectProvider(this, _providerType, _providerId, true,
-                                                                 [this](bool success) {
-                                                                     ShowSpinner(false);
-                                                                     if (success)
-                                                                         Providers::MarkSignedIn(_providerType);
-                                                                 });
+    const auto onReply = [this](bool success) {
+        ShowSpinner(false);
+        success ? Providers::MarkSignedIn(_providerType) : Providers::ReportFailure();
+    };
+    TessaroNetworkManager::Instance()->UserApi().ConnectProvider(this, _providerType, _providerId, true, onReply);
 }
 
 void LoginSyncPresenter::Load() {
     ShowSpinner(true);
     TessaroNetworkManager::Instance()->UserApi().Prepare(this, Providers::RequestLanguage(), [this](bool success) {
-        success ? SignInToOtherAccount() : ShowSpinner(false);
+        if (success) return SignInToOtherAccount();
+        ShowSpinner(false);
+        Providers::ReportFailure();
     });
 }
 
@@ -109,7 +110,7 @@ void LoginSyncPresenter::SignInToOtherAccount() {
     const auto onReply = [this](bool success, bool needJoin, const std::optional<std::string>& nickname) {
         ShowSpinner(false);
         // With needJoin the other account has gone meanwhile: there is nothing to load, and this game must stay.
-        if (!success || needJoin) return;
+        if (!success || needJoin) return Providers::ReportFailure();
         Providers::MarkSignedIn(_providerType);
         TessaroPref::SetNickName(nickname.value_or(""));
         SendSync();

@@ -4,6 +4,7 @@
 #include "foundation/GameEventManager.h"
 #include "foundation/assets/LetterCase.h"
 #include "foundation/prefs/TessaroPref.h"
+#include "foundation/ui/Messages.h"
 #include "server/DeviceIdentity.h"
 #include "server/TessaroNetworkManager.h"
 #include "server/api/CommonApi.h"
@@ -37,10 +38,14 @@ void MarkSignedIn(ProviderType provider) {
     (isFacebook ? social.IsFacebookLogin : social.IsGameCenterLogin).Set(true);
 }
 
+void ReportFailure() {
+    ShowMessage(*ModelManager::Instance(), TextOf("networkError"));
+}
+
 void Link(Owner owner, ProviderType provider, std::function<void()> onReply) {
     const auto handle = [provider, onReply](bool success, bool sync, std::optional<AccountInfo> holder) {
         if (onReply) onReply();
-        if (!success) return;
+        if (!success) return ReportFailure();
         if (!sync) return MarkSignedIn(provider);
         holder->ProviderType = provider;
         GameEventManager::TriggerEvent(GameEvent::SyncServer, *holder);

@@ -17,6 +17,8 @@ std::string RequestLanguage();
 
 /// Stores the provider's sign-in flag and sets the matching flag of the social model.
 void MarkSignedIn(ProviderType provider);
+/// Tells the player that a link could not be made, moved or removed.
+void ReportFailure();
 /// Links the provider's stored id to the game account, or raises `GameEvent::SyncServer` when another account holds
 /// it. `onReply` runs first, whatever the reply.
 void Link(Owner owner, ProviderType provider, std::function<void()> onReply = {});

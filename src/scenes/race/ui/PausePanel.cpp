@@ -3,6 +3,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "race/bike/UserInputController.h"
+#include "scenes/common/SensitivitySlider.h"
 #include "scenes/race/ui/RaceViews.h"
 
 namespace Tessaro::Scenes {
@@ -11,9 +12,6 @@ namespace {
 
 using namespace Art;
 using namespace Art::Kit;
-
-constexpr float LeastSensitivity = 0.2f;
-constexpr float MostSensitivity = 2;
 
 /// The presenter gives it its sprites.
 View PictureButton(std::string name, float width, float height) {
@@ -39,7 +37,7 @@ View Settings(PausePresenter& pause) {
         .Column({
             Kerb().Wide(InkBorder).At(Anchor::Top, 0, -InkBorder),
             SettingTitle("sliders", Body().Bind(pause._sensitiveTitle)),
-            SliderBar(LeastSensitivity, MostSensitivity).Named("Sensitivity").Bind(pause.slider),
+            SensitivitySlider().Bind(pause.slider),
             Space(8),
             SettingTitle("gamepad", Body("pauseSteering")),
             TwoWayButton("SteerType", "pauseSwipe", "pauseTap").Bind(pause.inputTypeButton),

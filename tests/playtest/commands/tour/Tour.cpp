@@ -17,6 +17,9 @@ const std::vector<Chapter> Chapters = {
     {"signup", TourSignUp},
     {"notices", TourServerNotices},
     {"lobby", TourLobby},
+    {"profile", TourProfile},
+    {"settings", TourSettings},
+    {"store", TourStore},
 };
 
 } // namespace

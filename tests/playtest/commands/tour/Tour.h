@@ -24,6 +24,9 @@ private:
 
 // The chapters.
 void TourLobby(Tour& tour);
+void TourProfile(Tour& tour);
+void TourSettings(Tour& tour);
+void TourStore(Tour& tour);
 
 void TourSignUp(Tour& tour);
 void TourServerNotices(Tour& tour);
