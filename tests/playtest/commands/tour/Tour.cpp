@@ -14,12 +14,8 @@ struct Chapter {
 };
 
 const std::vector<Chapter> Chapters = {
-    {"signup", TourSignUp},
-    {"notices", TourServerNotices},
-    {"lobby", TourLobby},
-    {"profile", TourProfile},
-    {"settings", TourSettings},
-    {"store", TourStore},
+    {"signup", TourSignUp},   {"notices", TourServerNotices}, {"lobby", TourLobby},
+    {"profile", TourProfile}, {"settings", TourSettings},     {"store", TourStore},
 };
 
 } // namespace
