@@ -82,7 +82,7 @@ void Game::AddNetwork(const GameOptions& options) {
         if (!settings.caFile.empty()) client.Trust(settings.serverAddress, ReadCertificates(settings.caFile));
         return;
     }
-    const auto& host = _engine.Add<LocalServerHost>(LocalServer::Options{
+    auto& host = _engine.Add<LocalServerHost>(LocalServer::Options{
         .dataFolder = Use<DataFolder>().PathOf("server"),
         .contentFolder = Use<Resources>().Folder() / "server",
         .apiKey = settings.apiKey,
@@ -90,8 +90,8 @@ void Game::AddNetwork(const GameOptions& options) {
         .seed = options.seed,
         .onError = [](const std::string& text) { Log::Error("Local server : " + text); },
     });
-    settings.serverAddress = host.server.BaseAddress();
-    _engine.Add<HttpClient>().Trust(settings.serverAddress, host.server.CertificatePem());
+    settings.serverAddress = host.Server().BaseAddress();
+    _engine.Add<HttpClient>().Trust(settings.serverAddress, host.Server().CertificatePem());
 }
 
 void Game::AddServices() {

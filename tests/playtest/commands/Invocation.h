@@ -35,6 +35,8 @@ private:
 // The commands. Each fills in its part of the report, and throws when it cannot go on.
 
 void RunBench(Invocation& call, Json& report);
+void RunKill(Invocation& call, Json& report);
+void RunMonkey(Invocation& call, Json& report);
 void RunRide(Invocation& call, Json& report);
 void RunScript(Invocation& call, Json& report);
 void RunSheet(Invocation& call, Json& report);

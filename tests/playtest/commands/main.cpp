@@ -16,6 +16,8 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"bench", "", RunBench},
+    {"kill", "[--times N]", RunKill},
+    {"monkey", "--minutes N [--faults]", RunMonkey},
     {"ride", "MAP [--bike ID] [--level N] [--steer tap|swipe] [--idle] [--shots DIR]", RunRide},
     {"script", "FILE [--signed-up]", RunScript},
     {"sheet", "DIR [--only SUBJECT]", RunSheet},

@@ -7,6 +7,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/input/Input.h"
 #include "platform/net/HttpClient.h"
+#include "platform/reactive/Worker.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiInspector.h"
 
@@ -48,7 +49,7 @@ void Session::Restart(double hoursLater) {
 }
 
 LocalServer::Operator Session::Server() {
-    return Use<LocalServerHost>().server.Operate();
+    return Use<LocalServerHost>().Server().Operate();
 }
 
 void Session::SignUpAhead(bool tutorialsFinished) {
@@ -67,7 +68,7 @@ void Session::SetOnline(bool online) {
 }
 
 void Session::Frame(Drawing drawing) {
-    _game->GetEngine().Settle();
+    AwaitsReplies ? _game->GetEngine().Settle() : Use<Worker>().Drain();
     _wallClockUs += std::llround(FrameSeconds * 1e6);
     _game->GetEngine().RunFrame(FrameSeconds, drawing);
 }

@@ -45,6 +45,9 @@ public:
     void SignUpAhead(bool tutorialsFinished = true);
     void SetOnline(bool online);
 
+    /// Whether each frame first waits for the server's replies. A run repeats only while it does.
+    bool AwaitsReplies = true;
+
     // Time.
 
     Engine& GetEngine() { return _game->GetEngine(); }

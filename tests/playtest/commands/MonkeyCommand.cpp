@@ -1,0 +1,49 @@
+#include "playtest/commands/Invocation.h"
+
+#include "playtest/monkey/Monkey.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Playtest {
+
+namespace {
+
+/// The monkey is asked to find its way home after a random stretch of at most this many seconds.
+constexpr float LongestStretch = 200;
+
+/// Some seeds start as a new player, some poor, and some with the means to try everything.
+void PrepareAccount(Session& game, std::uint64_t seed) {
+    if (seed % 4 == 0) return;
+    game.SignUpAhead(seed % 4 != 1);
+    if (seed % 4 == 2) return;
+    game.Server().GiveGoods(Session::Nickname, 200'000, 2'000);
+    for (const char* road : {"ROAD0101", "ROAD0102", "ROAD0103", "ROAD0104", "ROAD0105"})
+        game.Server().SetRecord(Session::Nickname, road, {.star = 2, .best = 90'000});
+}
+
+} // namespace
+
+void RunMonkey(Invocation& call, Json& report) {
+    const SessionOptions options = call.Options();
+    Session game(options);
+    if (options.dataFolder.empty()) PrepareAccount(game, options.seed);
+
+    Monkey monkey(game, call.errors, {.seed = options.seed, .faults = call.Has("faults")});
+    RandomSource chance(options.seed + 1);
+    const double end = 60.0 * call.Number("minutes", 1);
+    int stuck = 0;
+    while (monkey.Seconds() < end) {
+        const double stretchEnd = std::min(end, monkey.Seconds() + chance.Range(0.0f, LongestStretch));
+        while (monkey.Seconds() < stretchEnd)
+            monkey.Act();
+        stuck += !monkey.FindWayHome();
+    }
+
+    report["touches"] = monkey.Touches();
+    report["screens"] = monkey.Screens();
+    report["faults"] = monkey.Faults();
+    report["stuck"] = stuck;
+    if (stuck > 0) Log::Error("The monkey got stuck");
+}
+
+} // namespace Playtest
