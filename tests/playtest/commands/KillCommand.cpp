@@ -66,7 +66,8 @@ void ExpectGameToAgree(const LocalServer::Account& account) {
     const ModelManager& hub = *ModelManager::Instance();
     Require(hub.GoodsModel.Gold.Value() == account.gold && hub.GoodsModel.Crank.Value() == account.crank,
             "The game's goods differ from the server's");
-    Require(hub.MyBikesModel->MyBikeModels.Count() == std::ssize(account.bikes), "The game has another number of bikes");
+    Require(hub.MyBikesModel->MyBikeModels.Count() == std::ssize(account.bikes),
+            "The game has another number of bikes");
     for (const LocalServer::OwnedBike& bike : account.bikes) {
         const auto own = hub.MyBikesModel->Find(bike.myBikeId);
         Require(own && own->EnhanceLevel.Value() == bike.level, "A bike is missing or at another level");

@@ -72,7 +72,8 @@ void FaultyLink::Relay(const httplib::Request& request, httplib::Response& respo
     // The peer is this process's own server.
     server.enable_server_certificate_verification(false);
     server.set_tcp_nodelay(true);
-    const auto reply = server.Post(request.path, {{"Cookie", request.get_header_value("Cookie")}}, request.body, JsonType);
+    const auto reply =
+        server.Post(request.path, {{"Cookie", request.get_header_value("Cookie")}}, request.body, JsonType);
     if (!reply || fault == Fault::LostReply) return HangUp(response);
     switch (fault) {
     case Fault::HtmlPage: return response.set_content("<html><h1>502 Bad Gateway</h1></html>", "text/html");

@@ -16,7 +16,8 @@ struct Response;
 
 namespace Playtest {
 
-/// Stands between the game and its server, on loopback, and spoils some of the replies: it drops, garbles or refuses them.
+/// Stands between the game and its server, on loopback, and spoils some of the replies: it drops, garbles or refuses
+/// them.
 class FaultyLink {
 public:
     explicit FaultyLink(std::uint64_t seed);

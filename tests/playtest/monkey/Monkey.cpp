@@ -18,10 +18,11 @@ constexpr float FaultRate = 0.15f;
 constexpr int WayHomeTries = 500;
 
 /// Lines that the game writes at error level in the ordinary course of things.
-constexpr std::string_view OrdinaryLines[] = {"Cannot login gameCenter", "Cancelled Response", "[user/", "EXCHANGE : ",
-                                              "Show Drone !!", "Duplicate request"};
+constexpr std::string_view OrdinaryLines[] = {
+    "Cannot login gameCenter", "Cancelled Response", "[user/", "EXCHANGE : ", "Show Drone !!", "Duplicate request"};
 /// The files that report a request that failed.
-constexpr std::string_view FailureReporters[] = {"Api.cpp", "Reply.h", "AchievementManager.cpp", "SplashSignUpController.cpp"};
+constexpr std::string_view FailureReporters[] = {"Api.cpp", "Reply.h", "AchievementManager.cpp",
+                                                 "SplashSignUpController.cpp"};
 /// What a player who wants out looks for in a control's name.
 constexpr std::string_view WaysOut[] = {"Home", "Close", "Back", "Skip", "Pause", "Confirm", "Next", "Ignore", "Guest"};
 
@@ -77,7 +78,8 @@ bool Monkey::FindWayHome() {
         _game.Wait(0.6);
         TidyUp();
     }
-    Log::Warning(Format("Stuck at {0:0} s, at time scale {1}, on\n{2}", Seconds(), Use<Clock>().TimeScale(), _game.Dump()));
+    Log::Warning(
+        Format("Stuck at {0:0} s, at time scale {1}, on\n{2}", Seconds(), Use<Clock>().TimeScale(), _game.Dump()));
     Restart();
     return false;
 }
@@ -178,7 +180,8 @@ bool Monkey::IsForbidden(Vec2 point) const {
 
 void Monkey::Hear(const LogEntry& entry) {
     if (entry.level != LogLevel::Error) return;
-    if (!ContainsAny(entry.text, OrdinaryLines) && !(_options.faults && ContainsAny(entry.place, FailureReporters))) return;
+    if (!ContainsAny(entry.text, OrdinaryLines) && !(_options.faults && ContainsAny(entry.place, FailureReporters)))
+        return;
     const std::lock_guard lock(_expectedMutex);
     _expectedLines.push_back(entry.text);
 }
