@@ -36,7 +36,7 @@ float RowStretch() {
 
 /// Gives the texture that the rider is drawn into.
 TexturePtr AddRiderStudio(Node& parent, ProfilePresenter& profile) {
-    constexpr int Pixels = 900;
+    const int pixels = std::clamp(Use<Screen>().Width(), 720, 1080);
     // Too far along z for a scene's camera to see, wherever a canvas puts it in x and y.
     Node& studio = parent.AddChild("RiderStudio");
     studio.SetLocalPosition({0, 0, -3000});
@@ -49,7 +49,7 @@ TexturePtr AddRiderStudio(Node& parent, ProfilePresenter& profile) {
     camera.lens = {.fieldOfView = 20, .near = 1, .far = 10};
     camera.layers = MaskOf(CullingLayer::Profile);
     camera.background = Background::Color;
-    camera.target = Texture::Target(Pixels, Pixels);
+    camera.target = Texture::Target(pixels, pixels);
     camera.environment.emplace();
 
     Node& sun = studio.AddChild("Sun");

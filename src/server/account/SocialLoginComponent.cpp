@@ -2,6 +2,7 @@
 
 #include "foundation/assets/AssetManager.h"
 #include "foundation/prefs/TessaroPref.h"
+#include "foundation/ui/FontSize.h"
 #include "foundation/ui/Messages.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -11,9 +12,7 @@ namespace Tessaro {
 void SocialLoginComponent::OnCreate() {
     // The sizes are in points, and the canvas has two units to a point.
     constexpr float UnitsPerPoint = 2;
-    TextStyle style = description->Style();
-    style.size = UnitsPerPoint * (TessaroPref::GetCurrentLan() == LanguagesType::kor ? 15 : 13);
-    description->SetStyle(style);
+    SetFontSize(*description, UnitsPerPoint * (TessaroPref::GetCurrentLan() == LanguagesType::kor ? 15 : 13));
 }
 
 void SocialLoginComponent::SetLoginType(LoginType loginType) {

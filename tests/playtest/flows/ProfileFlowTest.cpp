@@ -116,6 +116,19 @@ TEST_F(ProfileFlow, TheChosenRiderRidesAlsoAfterARestart) {
     EXPECT_THAT(FigureIn(PlayersBike()->GetNode()), StartsWith("sl"));
 }
 
+TEST_F(ProfileFlow, BackClosesTheMailBoxFirstAndThenTheProfile) {
+    EnterLobby(game);
+    OpenProfile();
+    game.Tap("ProfileMail");
+    game.UntilVisible("MailPopup");
+    game.Wait(0.5);
+    game.Back();
+    game.UntilGone("MailPopup");
+    EXPECT_TRUE(game.IsVisible("ProfileScreen"));
+    game.Back();
+    game.UntilVisible("MainScreen");
+}
+
 TEST_F(ProfileFlow, TheGamesServicesScreensOpenOnceItIsLinkedAndBackClosesThemAlone) {
     const std::pair<const char*, const char*> screens[] = {{"AchievementsButton", "Achievements"},
                                                            {"LeaderboardsButton", "Leaderboards"}};
