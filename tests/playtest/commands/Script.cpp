@@ -1,6 +1,7 @@
 #include "playtest/commands/Invocation.h"
 
 #include "platform/core/Format.h"
+#include "playtest/driver/WorkshopSteps.h"
 #include "playtest/pilot/Ride.h"
 
 #include <nlohmann/json.hpp>
@@ -47,7 +48,11 @@ void RunScript(Invocation& call, Json& report) {
     if (!file) throw std::invalid_argument("Cannot read " + path);
 
     Session game(call.Options());
-    if (call.Has("signed-up")) game.SignUpAhead();
+    if (call.Has("scene")) {
+        OpenWorkshop(game, call.Text("scene"));
+    } else if (call.Has("signed-up")) {
+        game.SignUpAhead();
+    }
     int steps = 0;
     for (std::string line; std::getline(file, line);) {
         std::istringstream words(line);

@@ -19,7 +19,7 @@ constexpr Command Commands[] = {
     {"kill", "[--times N]", RunKill},
     {"monkey", "--minutes N [--faults]", RunMonkey},
     {"ride", "MAP [--bike ID] [--level N] [--steer tap|swipe] [--idle] [--shots DIR]", RunRide},
-    {"script", "FILE [--signed-up]", RunScript},
+    {"script", "FILE [--signed-up | --scene [NAME]]", RunScript},
     {"sheet", "DIR [--only SUBJECT]", RunSheet},
     {"tour", "DIR [--only CHAPTER]", RunTour},
 };

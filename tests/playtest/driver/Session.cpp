@@ -1,8 +1,6 @@
 #include "playtest/driver/Session.h"
 
 #include "app/LocalServerHost.h"
-#include "foundation/prefs/NetworkInfoPref.h"
-#include "foundation/prefs/TessaroPref.h"
 #include "platform/core/Format.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/input/Input.h"
@@ -10,6 +8,7 @@
 #include "platform/reactive/Worker.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiInspector.h"
+#include "tools/workshop/Workshop.h"
 
 namespace Playtest {
 
@@ -53,14 +52,7 @@ LocalServer::Operator Session::Server() {
 }
 
 void Session::SignUpAhead(bool tutorialsFinished) {
-    NetworkInfoPref::SetReqToken(Server().CreateGuest(Nickname));
-    TessaroPref::SetNickName(Nickname);
-    TessaroPref::SetLogin(LoginType::Guest, true);
-    if (!tutorialsFinished) return;
-    Server().FinishTutorials(Nickname);
-    TessaroPref::SetBasicTutorial();
-    TessaroPref::SetTutorial();
-    TessaroPref::SetMyBikeTutorial();
+    Workshop::SignUpGuest(Nickname, tutorialsFinished);
 }
 
 void Session::SetOnline(bool online) {
