@@ -123,7 +123,7 @@ View SceneHeader(const std::string& title, Views trailing) {
 void SignUpGuest(const std::string& nickname, bool tutorialsFinished) {
     LocalServerHost* host = TryUse<LocalServerHost>();
     if (!host) throw std::runtime_error("This needs the local server: build with no server address.");
-    LocalServer::Operator server = host->server.Operate();
+    LocalServer::Operator server = host->Server().Operate();
     NetworkInfoPref::SetReqToken(server.CreateGuest(nickname));
     TessaroPref::SetNickName(nickname);
     TessaroPref::SetLogin(LoginType::Guest, true);
