@@ -16,8 +16,8 @@ constexpr float OffScreen = 1400;
 /// The room at a banner's left end that its picture takes.
 constexpr float PictureRoom = 232;
 
-View Banner(std::string name, float restingX, float y) {
-    return Picture(BannerSize.x, BannerSize.y).Named(std::move(name)).At(Anchor::Center, restingX, y).PassTouches();
+View Banner(std::string name, Vec2 edge, float restingX, float y) {
+    return Picture(BannerSize.x, BannerSize.y).Named(std::move(name)).At(edge, restingX, y).PassTouches();
 }
 
 /// A rider from the hips up, who stands in the banner and rises above it.
@@ -29,7 +29,7 @@ View CharacterCut(PreparePresenter& briefing) {
 }
 
 View MissionBanner(PreparePresenter& briefing) {
-    return Banner("MissionBanner", -OffScreen, 300)
+    return Banner("MissionBanner", Anchor::Bottom, -OffScreen, 70)
         .Holding({
             CharacterCut(briefing),
             Slab(Palette::Hot)
@@ -38,7 +38,8 @@ View MissionBanner(PreparePresenter& briefing) {
                 .Holding({Heading("raceMission").TextSize(40).Outlined()}),
             Heading({}, Palette::Ink)
                 .Named("MissionText")
-                .TextSize(31)
+                .TextSize(29)
+                .Restyle([](TextStyle& style) { style.lineSpacing = 1.5f; })
                 .Fill({PictureRoom + 44, 26, 26, 34})
                 .Bind(briefing.missionText),
         })
@@ -49,13 +50,13 @@ View MissionBanner(PreparePresenter& briefing) {
 /// Smaller than the mission's, since it comes while the player steers.
 View CompleteBanner(PreparePresenter& briefing) {
     constexpr float Scale = 0.8f;
-    return Banner("MissionComplete", OffScreen, 360)
+    return Banner("MissionComplete", Anchor::Top, OffScreen, -246)
         .Holding({
             Picture("Sprites/box/imgGoldbox").Size(190).At(Anchor::Left, 46, 10).Turned(8),
             Stack()
                 .Fill({PictureRoom + 36, 24, 40, 16})
                 .Gap(4)
-                .Column({Title({}, Palette::Gold).Outlined().Bind(briefing._missionCompleteTitle),
+                .Column({Title({}, Palette::Gold).TextSize(50).Outlined().Bind(briefing._missionCompleteTitle),
                          Body({}, Palette::Ink).TextSize(32).Height(92).Bind(briefing._missionCompleteBody)}),
         })
         .Bind(briefing._missionComplete)
@@ -75,7 +76,7 @@ void BuildBriefing(Node& root) {
     auto& briefing = root.Add<PreparePresenter>();
     briefing._spriteAtlas = SpriteAtlas("Atlas/Briefing");
     briefing.countDown = CountDownTemplate(TimeBase::Game);
-    briefing.mapDetailPopup = Use<Templates>().Find("UI/prefabs/MapDetail");
+    briefing.mapDetailPopup = Use<Templates>().Require("UI/prefabs/MapDetail");
     Stack({MissionBanner(briefing), CompleteBanner(briefing), CompleteStrip(root.Add<MissionPresenter>())})
         .BuildOn(root);
 }

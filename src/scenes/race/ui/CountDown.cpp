@@ -28,13 +28,13 @@ std::string LampName(int beat) {
 /// The starting lights: one more turns red with each beat, and all turn green at the go.
 View Lamps() {
     const auto lamp = [](int beat) { return Disc(Raised, 62).Named(LampName(beat)); };
-    return Slab().Named("Lamps").Size(290, 96).At(Anchor::Center, 0, 150).Row(Times(Beats, lamp));
+    return Slab().Named("Lamps").Size(340, 112).At(Anchor::Center, 0, 356).Row(Times(Beats, lamp));
 }
 
 View Figure(int beat) {
     const AssetManager& assets = *AssetManager::Instance();
     const Sprite sprite = beat == Beats ? assets.GetStartImage(false) : assets.GetStartTimer(Beats - beat);
-    return Picture(sprite).Named(FigureName(beat)).At(Anchor::Center, 0, 330);
+    return Picture(sprite).Named(FigureName(beat)).At(Anchor::Center, 0, 140);
 }
 
 void ShowBeat(Node& root, float progress) {

@@ -1,6 +1,7 @@
 #include "scenes/race/ui/ResultViews.h"
 
 #include "art/effects/CanvasEffects.h"
+#include "art/ui/Shapes.h"
 #include "ingame/results/BaseFinishPresenter.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Button.h"
@@ -89,7 +90,7 @@ void BuildResultPage(Node& root, BaseFinishPresenter& screen, View title, Views 
                             .Holding({WaysOut(screen, std::move(mainAction))})
                             .Gap(12)
                             .Width(ContentWidth + 2 * Margin);
-    Stack({Dimmer(0.74f), column}).Faded(1).BuildOn(root);
+    Stack({Dimmer(0.84f), column}).Faded(1).BuildOn(root);
     root.Add<Animator>(PageMotion());
 }
 
@@ -100,8 +101,11 @@ View ResultTitle(BaseFinishPresenter& screen, bool withFace, bool withRoad) {
     return withFace ? Row({RiderFace(screen, 88), names}) : names;
 }
 
-View RiderFace(BaseFinishPresenter& screen, float diameter) {
-    return Disc(Palette::Cool, diameter).Holding({Picture(diameter, diameter).Bind(screen._faceImage)});
+View RiderFace(BaseFinishPresenter& screen, float size) {
+    const View face = Picture(0, 0).Fill(InkBorder).Bind(screen._faceImage);
+    return Shaped("Portrait", Palette::Cool, {.radius = 6, .border = InkBorder, .borderColor = Palette::Ink})
+        .Size(size)
+        .Holding({face});
 }
 
 View Headline(View ribbon, float height) {
@@ -126,7 +130,7 @@ View RewardBox(BaseFinishPresenter& screen, float size) {
     return Stack({
                      WhileClosed(screen, Stack({Rays(Palette::Gold.WithAlpha(0.22f), 3.4f * size)})),
                      Popping(box).Named("ResultBox").Size(size).Bind(screen.boxButton).Hidden(),
-                     WhileClosed(screen, Blinking(Body("resultTapBox").Width(420).At(Anchor::Bottom, 0, -HintHeight))),
+                     WhileClosed(screen, Pulsing(Body("resultTapBox").Width(420).At(Anchor::Bottom, 0, -HintHeight))),
                  })
         .Size(size);
 }

@@ -15,7 +15,7 @@ void BuildResultPage(Node& root, BaseFinishPresenter& screen, Art::Kit::View tit
                      std::optional<Art::Kit::View> mainAction = {});
 /// The rider's face, the theme and the road. A challenge course has no name of its own.
 Art::Kit::View ResultTitle(BaseFinishPresenter& screen, bool withFace, bool withRoad);
-Art::Kit::View RiderFace(BaseFinishPresenter& screen, float diameter);
+Art::Kit::View RiderFace(BaseFinishPresenter& screen, float size);
 /// A band from edge to edge that sweeps in.
 Art::Kit::View Headline(Art::Kit::View ribbon, float height);
 /// The room for the reward box, which is empty until the screen shows one.

@@ -75,7 +75,11 @@ View FailedMission(RoadGameFailPresenter& screen) {
 View RidersComment(RoadGameFailPresenter& screen) {
     return Row({Popping(RiderFace(screen, 240), 0.2f),
                 Picture(440, 220)
-                    .Holding({Heading({}, Palette::Ink).Named("Comment").TextSize(36).Fill({64, 24, 28, 24})})
+                    .Holding({Heading({}, Palette::Ink)
+                                  .Named("Comment")
+                                  .TextSize(31)
+                                  .Restyle([](TextStyle& style) { style.lineSpacing = 1.5f; })
+                                  .Fill({64, 24, 28, 24})})
                     .Bind(screen._failCharacterComment)})
         .Gap(4);
 }

@@ -30,4 +30,8 @@ void TourStore(Tour& tour);
 
 void TourSignUp(Tour& tour);
 void TourServerNotices(Tour& tour);
+void TourRoadRace(Tour& tour);
+void TourLastRoads(Tour& tour);
+void TourChallenge(Tour& tour);
+
 } // namespace Playtest
