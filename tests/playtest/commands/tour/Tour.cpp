@@ -16,7 +16,6 @@ struct Chapter {
 const std::vector<Chapter> Chapters = {
     {"signup", TourSignUp},   {"notices", TourServerNotices}, {"lobby", TourLobby},
     {"profile", TourProfile}, {"settings", TourSettings},     {"store", TourStore},
-    {"signup", TourSignUp},   {"notices", TourServerNotices}, {"lobby", TourLobby},
     {"road", TourRoadRace},   {"last-roads", TourLastRoads},  {"challenge", TourChallenge},
 };
 
