@@ -56,17 +56,17 @@ void WireCell(Node& node) {
 
 View Cell(AttendancePresenter& calendar, int day, const std::string& sprite, Vec2 size, View reward) {
     const View highlight = Stack({
-        Blinking(Shaped("Ring", Palette::Gold, {.radius = 16, .thickness = 7}).Fill(-3)),
+        Shaped("Ring", Palette::Gold, {.radius = 16, .thickness = 8}).Fill(-3),
         View("Glints").Size(0).Do([=](Node& node) { AddGlints(node, size); }),
     });
-    const View tick = Popping(Disc(Palette::Health, 64).Holding({Icon("check", 38, Palette::Ink)}));
+    const View tick = Popping(Disc(Palette::Health, 52).Holding({Icon("check", 32, Palette::Ink)}));
     return Picture("Sprites/attendance/" + sprite)
         .Named("Day" + std::to_string(day))
         .Size(size.x, size.y)
         .Holding({Heading().Named("Day").TextSize(SmallestText).At(Anchor::Top, 0, -4).Bind(calendar._days),
                   reward.Fill({8, 6, 8, 38}).Align(Anchor::Center).Bind(calendar._daysImages, "Prize"),
                   View(highlight).Named("Highlight").Hidden(),
-                  Stack({tick}).Named("Tick").Fill({0, 0, 0, 30}).Hidden()})
+                  Stack({tick}).Named("Tick").Size(52).At(Anchor::BottomRight, -2, 2).Hidden()})
         .Do(WireCell)
         .Bind(calendar._dayObjects);
 }

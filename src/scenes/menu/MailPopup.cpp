@@ -57,7 +57,7 @@ View Letter(MailDetailPresenter& detail) {
                  Note({}, Raised).Named("Sender").TextLeft().Shortened().Bind(detail.sender)})
                 .Gap(10),
             Divider().Tint(Palette::Steel),
-            Scroller({message}).Height(190),
+            Scroller({message}).Height(150),
         });
 }
 
@@ -67,7 +67,7 @@ void BuildDetail(Node& root) {
         {Rays(Palette::Gold.WithAlpha(0.3f), 640), Pulsing(Picture(180, 180).Named("Prize")).Bind(detail.boxImage)});
     const auto hasPrize = [&detail] { return static_cast<bool>(detail.boxImage->GetSprite()); };
     Popup(
-        "mailbox",
+        {},
         {
             Letter(detail),
             OnlyWhile(Well().Height(220).Clipped().Holding({prize}), hasPrize),

@@ -53,12 +53,16 @@ View Themes(StagePresenter& stage) {
     });
 }
 
+/// A row like the themes', of roads that are still being built.
 View UpcomingPanel() {
-    const View words = Column({Heading("stageUpcoming", Palette::Slate), Note("stageUpcomingNote")});
-    const View cone = Icon("cone", 64, Palette::Orange);
-    return Stack({Slab().Wide(Margin).Height(124).Pad(64, 0).Row({cone, View(words).Gap(0), cone})})
+    const View heading =
+        Row({Disc(Palette::Slate, 58).Holding({Icon("tools", 30, Palette::Ink)}),
+             Heading("stageUpcoming", Palette::Slate).Outlined().HugWidth(), Note("stageUpcomingNote").TextLeft()});
+    const auto site = [](int) { return Slab().Tall().Holding({Icon("cone", 96, Palette::Slate.WithAlpha(0.35f))}); };
+    return Column({View(heading).Gap(12).Height(76), Row(Times(3, site)).Gap(-12).Height(200)})
         .Named("UpComing")
-        .Height(148);
+        .Gap(2)
+        .Pad(Margin, 36);
 }
 
 AnimatorController PageFadeIn() {

@@ -20,7 +20,9 @@ using namespace Art::Kit;
 
 constexpr Vec2 TileSize{356, 232};
 constexpr float HeadingHeight = 76;
-constexpr float PageHeight = HeadingHeight + TileSize.y + 12;
+/// From the foot of the page to that of its tiles.
+constexpr float TileLevel = 10;
+constexpr float PageHeight = HeadingHeight + 2 + TileSize.y + TileLevel;
 /// The tiles' boxes overlap, so that their slanted faces stand close.
 constexpr int TileSpacing = -16;
 /// The share of its speed that a flung row keeps after a second.
@@ -141,6 +143,17 @@ View PageHeading(ThemeComponent& page, std::size_t theme) {
     return Row(std::move(items)).Named("Heading").Gap(12).Wide(Margin).Height(HeadingHeight).At(Anchor::Top);
 }
 
+/// A band in the crew's colour behind the tiles. Its large emblem shows where the row has not begun.
+View Lane(const Crew& crew) {
+    const View emblem = Picture(crew.SpriteIn("mark/")).Tint(crew.color.WithAlpha(0.5f)).At(Anchor::Left, 16);
+    return Shaped("Lane", crew.color.WithAlpha(0.2f),
+                  {.gradient = crew.color.WithAlpha(0.03f), .gradientWay = GradientWay::Right})
+        .Height(TileSize.y - 2 * Margin)
+        .At(Anchor::Bottom, 0, TileLevel + Margin)
+        .Holding({emblem})
+        .Do([](Node& lane) { lane.SetSiblingIndex(0); });
+}
+
 void GivePictures(ThemeComponent& page) {
     const auto emblems = [](const Crew& crew) { return std::array{crew.SpriteIn("", "Off"), crew.SpriteIn("", "On")}; };
     const auto& [hummingbird, zephyros, ghost] = Crews;
@@ -177,7 +190,7 @@ void BuildThemePage(Node& root, std::size_t theme) {
     View("Theme", addPager)
         .Height(PageHeight)
         .Faded(1)
-        .Holding({PageHeading(page, theme), Celebration(PageHeight).Bind(page.UnLockAnimation)})
+        .Holding({Lane(crew), PageHeading(page, theme), Celebration(PageHeight).Bind(page.UnLockAnimation)})
         .BuildOn(root);
 }
 

@@ -14,9 +14,18 @@ struct Chapter {
 };
 
 const std::vector<Chapter> Chapters = {
-    {"signup", TourSignUp},   {"notices", TourServerNotices}, {"lobby", TourLobby},
-    {"profile", TourProfile}, {"settings", TourSettings},     {"store", TourStore},
-    {"road", TourRoadRace},   {"last-roads", TourLastRoads},  {"challenge", TourChallenge},
+    {"signup", TourSignUp},
+    {"notices", TourServerNotices},
+    {"lobby", TourLobby},
+    {"attendance", TourAttendance},
+    {"mail", TourMail},
+    {"stages", TourStages},
+    {"profile", TourProfile},
+    {"settings", TourSettings},
+    {"store", TourStore},
+    {"road", TourRoadRace},
+    {"last-roads", TourLastRoads},
+    {"challenge", TourChallenge},
 };
 
 } // namespace

@@ -27,6 +27,9 @@ void TourLobby(Tour& tour);
 void TourProfile(Tour& tour);
 void TourSettings(Tour& tour);
 void TourStore(Tour& tour);
+void TourAttendance(Tour& tour);
+void TourMail(Tour& tour);
+void TourStages(Tour& tour);
 
 void TourSignUp(Tour& tour);
 void TourServerNotices(Tour& tour);
