@@ -12,8 +12,8 @@ namespace Tessaro::Art {
 namespace {
 
 /// The workshop is shrunk by this, to fit between the screen's panels.
-constexpr float WorkshopScale = 0.62f;
-constexpr float FloorLevel = -0.135f;
+constexpr float WorkshopScale = 0.78f;
+constexpr float FloorLevel = -0.17f;
 constexpr float WallDistance = 1.6f;
 
 Shape Awning() {
@@ -93,7 +93,7 @@ PreviewStageParts BuildPreviewStage(Node& root, PreviewRoom room) {
             .roomMaterials = {dim, lit},
             .backLight = AddGlow(root, "BackLight", Shape(halo).Move({0, 0.4f, 1.15f})),
             .floorLight =
-                AddGlow(root, "FloorLight", Shape(halo).Scale(1.2f).Rotate(Vec3(90, 0, 0)).Move({0, -0.12f, 0}))};
+                AddGlow(root, "FloorLight", Shape(halo).Scale(1.2f).Rotate(Vec3(90, 0, 0)).Move({0, FloorLevel + 0.015f, 0}))};
 }
 
 } // namespace Tessaro::Art

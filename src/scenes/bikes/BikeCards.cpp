@@ -29,7 +29,7 @@ StatTitles TitlesOf(const std::string& stat) {
 /// The track has a fixed width, as a bar may be set before any layout has run.
 View StatRow(std::string name, Color color, float width, Ref<Image>& title, Ref<Graphic>& bar, Ref<Graphic>& marker,
              Ref<Label>& value) {
-    constexpr float TitleWidth = 184;
+    constexpr float TitleWidth = 196;
     constexpr float ValueWidth = 96;
     const View track =
         Shaped("Track", Palette::Ink, {.slant = 2 * Slant, .radius = 3})

@@ -1,6 +1,7 @@
 #include "scenes/bikes/BikeList.h"
 
 #include "art/effects/BikeEffects.h"
+#include "art/ui/Behaviours.h"
 #include "art/ui/Shapes.h"
 #include "lobby/cards/BikeCardComponent.h"
 #include "lobby/cards/BikeShopCameraController.h"
@@ -26,11 +27,15 @@ void BuildCell(Node& root) {
     auto& cell = root.Add<Ui::BikeCardComponent>();
     const View soldOut = Shaped("SoldOut", Palette::Ink.WithAlpha(0.6f), {.radius = 12})
                              .Holding({Chip("bikeShopBtnCantBuy").Turned(12).At(Anchor::Center, 0, 14)});
+    const View name = Heading().Named("Name").TextSize(26).Width(148).Shortened().Restyle([](TextStyle& style) {
+        // The longest names need to go a little under the kit's smallest size.
+        style.minSize = 21;
+    });
     const View card = Stack({
         Picture(196, 236).Named("Glow").PassTouches().Bind(cell._selectedImage),
         Picture(160, 200).Named("Frame").Bind(cell._gradeImage),
         Picture(162, 119).Named("Bike").At(Anchor::Top, 0, -27).Bind(cell._bikeRawImage),
-        Heading().Named("Name").TextSize(26).Width(144).At(Anchor::Bottom, 0, 16).Shortened().Bind(cell._bikeName),
+        View(name).At(Anchor::Bottom, 0, 16).Bind(cell._bikeName),
         View(soldOut).Bind(cell._soldOutImage),
     });
     Stack({Stack({Tappable(card).Named("Card").Bind(cell._cardButton)})
@@ -39,6 +44,12 @@ void BuildCell(Node& root) {
                .Faded(1)
                .Bind(cell._canvasGroup)})
         .BuildOn(root);
+}
+
+/// The places of the cards, which show where a short list leaves them empty.
+View Bays() {
+    const auto bay = [](int) { return Well().Size(152, 192).Holding({Icon("bicycle", 88, Raised)}); };
+    return Row(Times(Presenter::CardsInView, bay)).Named("Bays").Gap(Presenter::CardSize - 152);
 }
 
 View Cards(Presenter& list) {
@@ -50,7 +61,10 @@ View Cards(Presenter& list) {
         cells.overhang = {10, 0, 10, 0};
     };
     list._bikeCellViewPrefab = {"BikeCell", BuildCell};
-    return Stack({
+    const auto showBaysWhileStill = [&list](Node& node) {
+        node.Add<ShowWhile>(*node.Find("Bays"), [&list] { return !list._bikeScroller->scrollable; });
+    };
+    return Stack({Bays(),
                      Recycler(AlongX)
                          .Named("Cards")
                          .Width(Presenter::CardsInView * Presenter::CardSize)
@@ -59,7 +73,7 @@ View Cards(Presenter& list) {
                      arrow("back").Named("PreviousCards").At(Anchor::Left, -10).Bind(list._leftButton),
                      arrow("next").Named("NextCards").At(Anchor::Right, 10).Bind(list._rightButton),
                  })
-        .Size(ContentWidth, ToolLevel - CardLevel);
+        .Size(ContentWidth, ToolLevel - CardLevel).Do(showBaysWhileStill);
 }
 
 } // namespace
@@ -73,15 +87,19 @@ View DragArea(Presenter& list) {
 }
 
 View TopRow(Presenter& list) {
-    return SafeColumn({Header({}, BackButton().Bind(list._backButton), {Space(GoodsBarWidth)})
-                           .Height(TouchSize)
-                           .Bind(list.Title, "Title")});
+    return TopRow({}, BackButton().Bind(list._backButton)).Bind(list.Title, "Title");
+}
+
+View TopRow(Words title, View back) {
+    const View shade = Shaped("Shade", Palette::Ink.WithAlpha(0.85f), {.gradient = Palette::Ink.WithAlpha(0)});
+    return Stack({View(shade).Height(230).At(Anchor::Top).PassTouches(),
+                  SafeColumn({Header(std::move(title), std::move(back), {Space(GoodsBarWidth)}).Height(TouchSize)})});
 }
 
 View Deck(Presenter& list, Views tools) {
     // It reaches past the safe area, down to the screen's edge.
     constexpr float Overshoot = 120;
-    constexpr float Top = ToolLevel + TouchSize / 2;
+    constexpr float Top = StatLevel + 64;
     const View floor = Block(DeckColor)
                            .Wide(-Overshoot)
                            .Height(Top + Overshoot)
@@ -103,11 +121,12 @@ View InfoPanel(Presenter& list, Views badges) {
                            .Size(ContentWidth, 116)
                            .Pad({26, 0, 22, 0})
                            .Row({GradeChip().Bind(list._bikeGrade), View(names).Gap(0)})
-                           .Holding(std::move(badges))
-                           .Holding({IconButton("info", Raised).Named("BikeInfo").Bind(list._bikeInfoButton)});
+                           
+                           .Holding({IconButton("info", Raised).Named("BikeInfo").Bind(list._bikeInfoButton),
+  Row(std::move(badges)).HugWidth().At(Anchor::BottomLeft, 8, -84).PassTouches()});
     return Stack({
                      View(plate).At(Anchor::Top, 0, -(Margin + TouchSize + Spacing)).Safe(),
-                     OnLevel(StatPanel(ContentWidth), StatLevel - Spacing).Bind(list._bikeStatComponent),
+                     OnLevel(StatPanel(ContentWidth), StatLevel).Bind(list._bikeStatComponent),
                  })
         .Named("BikeInfoPanel")
         .Bind(list._bikeInfoPanel);

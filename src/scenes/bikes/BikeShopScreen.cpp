@@ -25,7 +25,7 @@ View Intro(Shop& shop) {
     const View hint =
         Slab()
             .Size(ContentWidth, 116)
-            .Row({Pulsing(Icon("tap", 52, Palette::Gold)), Title("bikeShopPick").TextSize(44).HugWidth()});
+            .Row({Pulsing(Icon("tap", 52, Palette::Gold)), Title("bikeShopPick").TextSize(40).HugWidth()});
     const auto animate = [](Node& node) {
         node.Add<Animator>(Clip(0.3f).Scale("Sheet", {{0, 0.9f}, {0.2f, 1.03f}, {0.3f, 1}}).Event(0.01f, "OnShow"),
                            TimeBase::Real);
@@ -35,7 +35,7 @@ View Intro(Shop& shop) {
                {
                    Picture("Sprites/bikeShop/dustSheet").Named("Sheet").At(Anchor::Center, 0, 44).Pivot(Anchor::Bottom),
                    View(hint).At(Anchor::Top, 0, -(Margin + TouchSize + Spacing)).Safe(),
-                   OnLevel(speech, StatLevel - Spacing),
+                   OnLevel(speech, StatLevel),
                })
         .Named("ShopIntro")
         .Do(animate)
@@ -54,7 +54,7 @@ Views Tools(Shop& shop) {
     return {timer, SecondaryButton("bikeShopRenew", Palette::Cool, "refresh")
                        .Named("Renew")
                        .TextSize(32)
-                       .Size(250, TouchSize)
+                       .Size(270, TouchSize)
                        .Bind(shop._refreshButton)};
 }
 
@@ -92,12 +92,9 @@ void BuildBikeShopScreen(Node& root) {
     auto& shop = root.Add<Shop>();
     Stack({
               DragArea(shop),
-              Intro(shop),
-              InfoPanel(shop),
-              Deck(shop, Tools(shop)),
+              Deck(shop, Tools(shop)), Intro(shop), InfoPanel(shop),
               OnLevel(Purchase(shop), ActionLevel),
-              Shutter(shop),
-              TopRow(shop),
+              Shutter(shop), TopRow(shop),
           })
         .Named("Page")
         .AddTo(root);

@@ -13,7 +13,7 @@
 #include "scenes/bikes/BikeCards.h"
 #include "scenes/bikes/BikeList.h"
 #include "scenes/bikes/BikeScreens.h"
-#include "scenes/menu/Widgets.h"
+
 
 namespace Tessaro::Scenes {
 namespace {
@@ -64,7 +64,7 @@ View Start(Upgrade& upgrade) {
                            });
     const View back = BackButton().Named("LeaveUpgrade").Bind(upgrade._backButton);
     return Stack({
-                     SafeColumn({Header("myBikeUpgradeTitle", back, {Space(GoodsBarWidth)}).Height(TouchSize)}),
+                     BikeList::TopRow("myBikeUpgradeTitle", back),
                      OnLevel(plate, StatLevel + 172),
                      OnLevel(StatPanel(ContentWidth), StatLevel).Bind(upgrade._bikeStatComponent),
                      OnLevel(EnhanceButton(upgrade), Margin, 141),

@@ -1,6 +1,8 @@
 #include "foundation/prefs/TessaroPref.h"
 #include "foundation/scenes/TessaroSceneManager.h"
+#include "platform/core/Format.h"
 #include "playtest/commands/Invocation.h"
+#include "playtest/driver/LobbySteps.h"
 #include "playtest/pilot/Autopilot.h"
 #include "playtest/pilot/Ride.h"
 #include "race/RaceAccess.h"
@@ -53,6 +55,32 @@ std::vector<double> TimeFrames(Session& game, int count) {
     return times;
 }
 
+/// The times of drawn frames while a finger pulls the cards of a full garage past, a card every tenth of a second.
+std::vector<double> TimeGarage(const SessionOptions& options) {
+    constexpr int Bikes = 50;
+    constexpr int Swipes = 12;
+    constexpr int FramesPerSwipe = 16;
+    constexpr float CardHeight = 0.2f;
+
+    Session game(options);
+    game.SignUpAhead();
+    for (int owned = 1; owned < Bikes; ++owned)
+        game.Server().GiveBike(Session::Nickname, Format("{0}00{1}", 1 + owned % 5, 1 + owned / 5 % 5), owned % 16);
+    EnterLobby(game);
+    game.Tap("GarageButton");
+    TimeFrames(game, WarmUpFrames);
+
+    std::vector<double> times;
+    for (int swipe = 0; swipe < Swipes; ++swipe) {
+        for (int frame = 0; frame <= FramesPerSwipe; ++frame) {
+            const TouchPhase phase = frame == 0 ? TouchPhase::Began : frame < FramesPerSwipe ? TouchPhase::Moved : TouchPhase::Ended;
+            game.Finger(phase, game.At(Lerp(0.2f, 0.8f, static_cast<float>(frame) / FramesPerSwipe), CardHeight));
+            times.push_back(Measure([&] { game.Frame(Drawing::On); }));
+        }
+    }
+    return times;
+}
+
 /// From asking for the race to its first finished picture, without the loader scene's fixed wait.
 double TimeRaceLoad(Session& game) {
     ChooseStage(BenchMap);
@@ -82,6 +110,11 @@ double PeakResidentMebibytes() {
 void RunBench(Invocation& call, Json& report) {
     SessionOptions options = call.Options();
     if (!call.Has("size")) options.size = BenchSize;
+    const std::vector<double> garage = TimeGarage(options);
+    report["garage_ms_p50"] = Percentile(garage, 50);
+    report["garage_ms_p99"] = Percentile(garage, 99);
+    if (call.Text("only") == "garage") return;
+
     Session game(options);
     game.SignUpAhead();
     const BikeChoice bike = BikeMeantFor(BenchMap);

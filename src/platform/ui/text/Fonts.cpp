@@ -38,7 +38,7 @@ FaceHandle OpenFace(FT_Library library, const std::filesystem::path& file) {
 }
 
 bool IsBlank(char32_t character) {
-    return character == U' ' || character == 0xA0 || character == 0x3000;
+    return character == U' ' || character == 0xA0 || character == 0x2009 || character == 0x3000;
 }
 
 /// Turns a glyph's curves into straight edges in pixels, y down.
