@@ -111,6 +111,8 @@ void UIController::ShowStore() {
 }
 
 void UIController::ShowMyBike() {
+    // A message of the bike shop can lead here from the main screen, and the upgrade scene stands in the showroom.
+    _characterBikeManager->Pause();
     SwitchTo(*myBikeUIObject, WithGoods);
     TessaroPref::SetNewMyBike(false);
     Hub().AlertModel.UpdateMyBikeAlert(false);

@@ -14,6 +14,8 @@ namespace {
 constexpr float InkWidth = 2.4f;
 /// Metres. Where a view takes in less than this from top to bottom, a rider fills a third of it or more.
 constexpr float CloseViewHeight = 5.4f;
+/// With fewer pixels to a metre, as on a card, the close cut would not show.
+constexpr float ClosePixels = 195;
 
 struct Layers {
     MeshPtr inked;
@@ -27,7 +29,8 @@ Layers LayersOf(const Figure& figure) {
 Detail DetailFor(const View& view, const Node& node) {
     const float height =
         2 * glm::distance(view.pose.position, node.Position()) * std::tan(Radians(view.lens.fieldOfView) / 2);
-    return height < CloseViewHeight * node.WorldScale().y ? Detail::Close : Detail::Middle;
+    return height < std::min(CloseViewHeight, view.size.y / ClosePixels) * node.WorldScale().y ? Detail::Close
+                                                                                               : Detail::Middle;
 }
 
 } // namespace

@@ -15,6 +15,8 @@ namespace {
 constexpr float WorkshopScale = 0.78f;
 constexpr float FloorLevel = -0.17f;
 constexpr float WallDistance = 1.6f;
+/// How far the floor reaches toward the camera; the rest would be drawn only to be covered by the cards.
+constexpr float FloorInSight = 2.3f;
 
 Shape Awning() {
     constexpr float Width = 0.26f;
@@ -86,14 +88,15 @@ PreviewStageParts BuildPreviewStage(Node& root, PreviewRoom room) {
     Node& stand = root.AddChild("Stand");
     stand.SetLocalEuler({0, 64, 0});
 
-    const MeshPtr walls = (isWorkshop ? Workshop().Scale(WorkshopScale) : Boutique()).ToMesh();
+    const MeshPtr walls =
+        (isWorkshop ? Workshop().Scale(WorkshopScale) : Boutique()).Trim(-Forward, FloorInSight).ToMesh();
     const Shape halo = Halo(1.3f, {light.WithAlpha(0.7f), light.WithAlpha(0.4f), light.WithAlpha(0)});
     return {.stand = stand,
             .room = root.AddChild("Room").Add<MeshRenderer>(walls, lit),
             .roomMaterials = {dim, lit},
             .backLight = AddGlow(root, "BackLight", Shape(halo).Move({0, 0.4f, 1.15f})),
-            .floorLight =
-                AddGlow(root, "FloorLight", Shape(halo).Scale(1.2f).Rotate(Vec3(90, 0, 0)).Move({0, FloorLevel + 0.015f, 0}))};
+            .floorLight = AddGlow(root, "FloorLight",
+                                  Shape(halo).Scale(1.2f).Rotate(Vec3(90, 0, 0)).Move({0, FloorLevel + 0.015f, 0}))};
 }
 
 } // namespace Tessaro::Art

@@ -5,6 +5,7 @@
 #include "foundation/CullingLayer.h"
 #include "lobby/cards/BikeCardUtil.h"
 #include "lobby/cards/BikeStatComponent.h"
+#include "lobby/cards/CardCameraPacer.h"
 #include "lobby/cards/CardComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
@@ -62,6 +63,7 @@ void BuildCardCamera(Node& root) {
     camera.layers = MaskOf(CullingLayer::Card);
     camera.background = Background::Color;
     camera.environment.emplace();
+    root.Add<CardCameraPacer>();
 }
 
 void BuildLargeCard(Node& root) {

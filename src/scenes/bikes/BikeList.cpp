@@ -64,7 +64,8 @@ View Cards(Presenter& list) {
     const auto showBaysWhileStill = [&list](Node& node) {
         node.Add<ShowWhile>(*node.Find("Bays"), [&list] { return !list._bikeScroller->scrollable; });
     };
-    return Stack({Bays(),
+    return Stack({
+                     Bays(),
                      Recycler(AlongX)
                          .Named("Cards")
                          .Width(Presenter::CardsInView * Presenter::CardSize)
@@ -73,7 +74,8 @@ View Cards(Presenter& list) {
                      arrow("back").Named("PreviousCards").At(Anchor::Left, -10).Bind(list._leftButton),
                      arrow("next").Named("NextCards").At(Anchor::Right, 10).Bind(list._rightButton),
                  })
-        .Size(ContentWidth, ToolLevel - CardLevel).Do(showBaysWhileStill);
+        .Size(ContentWidth, ToolLevel - CardLevel)
+        .Do(showBaysWhileStill);
 }
 
 } // namespace
@@ -121,9 +123,9 @@ View InfoPanel(Presenter& list, Views badges) {
                            .Size(ContentWidth, 116)
                            .Pad({26, 0, 22, 0})
                            .Row({GradeChip().Bind(list._bikeGrade), View(names).Gap(0)})
-                           
+
                            .Holding({IconButton("info", Raised).Named("BikeInfo").Bind(list._bikeInfoButton),
-  Row(std::move(badges)).HugWidth().At(Anchor::BottomLeft, 8, -84).PassTouches()});
+                                     Row(std::move(badges)).HugWidth().At(Anchor::BottomLeft, 8, -84).PassTouches()});
     return Stack({
                      View(plate).At(Anchor::Top, 0, -(Margin + TouchSize + Spacing)).Safe(),
                      OnLevel(StatPanel(ContentWidth), StatLevel).Bind(list._bikeStatComponent),

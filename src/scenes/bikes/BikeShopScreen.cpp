@@ -92,9 +92,12 @@ void BuildBikeShopScreen(Node& root) {
     auto& shop = root.Add<Shop>();
     Stack({
               DragArea(shop),
-              Deck(shop, Tools(shop)), Intro(shop), InfoPanel(shop),
+              Deck(shop, Tools(shop)),
+              Intro(shop),
+              InfoPanel(shop),
               OnLevel(Purchase(shop), ActionLevel),
-              Shutter(shop), TopRow(shop),
+              Shutter(shop),
+              TopRow(shop),
           })
         .Named("Page")
         .AddTo(root);

@@ -71,7 +71,8 @@ void BuildGarageScreen(Node& root, UIController& ui) {
     Stack({
               DragArea(garage),
               TopRow(garage),
-              Deck(garage, Tools(garage)), InfoPanel(garage, {Picture(134, 78).Named("Level").Bind(garage._bikeEnhanceLevel)}),
+              Deck(garage, Tools(garage)),
+              InfoPanel(garage, {Picture(134, 78).Named("Level").Bind(garage._bikeEnhanceLevel)}),
               OnLevel(Action(Palette::Paper, "recycle", 220, garage._breakUpButton, garage._breakUpText), ActionLevel,
                       -241)
                   .Named("BreakUp"),

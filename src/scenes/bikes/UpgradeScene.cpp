@@ -14,7 +14,6 @@
 #include "scenes/bikes/BikeList.h"
 #include "scenes/bikes/BikeScreens.h"
 
-
 namespace Tessaro::Scenes {
 namespace {
 

@@ -73,7 +73,9 @@ std::vector<double> TimeGarage(const SessionOptions& options) {
     std::vector<double> times;
     for (int swipe = 0; swipe < Swipes; ++swipe) {
         for (int frame = 0; frame <= FramesPerSwipe; ++frame) {
-            const TouchPhase phase = frame == 0 ? TouchPhase::Began : frame < FramesPerSwipe ? TouchPhase::Moved : TouchPhase::Ended;
+            const TouchPhase phase = frame == 0               ? TouchPhase::Began
+                                     : frame < FramesPerSwipe ? TouchPhase::Moved
+                                                              : TouchPhase::Ended;
             game.Finger(phase, game.At(Lerp(0.2f, 0.8f, static_cast<float>(frame) / FramesPerSwipe), CardHeight));
             times.push_back(Measure([&] { game.Frame(Drawing::On); }));
         }
@@ -105,16 +107,7 @@ double PeakResidentMebibytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-} // namespace
-
-void RunBench(Invocation& call, Json& report) {
-    SessionOptions options = call.Options();
-    if (!call.Has("size")) options.size = BenchSize;
-    const std::vector<double> garage = TimeGarage(options);
-    report["garage_ms_p50"] = Percentile(garage, 50);
-    report["garage_ms_p99"] = Percentile(garage, 99);
-    if (call.Text("only") == "garage") return;
-
+void TimeLobbyAndRace(const SessionOptions& options, Json& report) {
     Session game(options);
     game.SignUpAhead();
     const BikeChoice bike = BikeMeantFor(BenchMap);
@@ -131,6 +124,18 @@ void RunBench(Invocation& call, Json& report) {
     report["race_ms_p99"] = Percentile(race, 99);
     report["sim_speed"] = Rounded(TimeSimulation(game));
     report["rss_mib"] = Rounded(PeakResidentMebibytes());
+}
+
+} // namespace
+
+void RunBench(Invocation& call, Json& report) {
+    SessionOptions options = call.Options();
+    if (!call.Has("size")) options.size = BenchSize;
+    if (call.Text("only") != "garage") TimeLobbyAndRace(options, report);
+
+    const std::vector<double> garage = TimeGarage(options);
+    report["garage_ms_p50"] = Percentile(garage, 50);
+    report["garage_ms_p99"] = Percentile(garage, 99);
 }
 
 } // namespace Playtest

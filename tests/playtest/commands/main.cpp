@@ -15,7 +15,7 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"bench", "", RunBench},
+    {"bench", "[--only garage]", RunBench},
     {"kill", "[--times N]", RunKill},
     {"monkey", "--minutes N [--faults]", RunMonkey},
     {"ride", "MAP [--bike ID] [--level N] [--steer tap|swipe] [--idle] [--shots DIR]", RunRide},

@@ -20,6 +20,7 @@ const std::vector<Chapter> Chapters = {
     {"attendance", TourAttendance},
     {"mail", TourMail},
     {"stages", TourStages},
+    {"bikes", TourBikes},
     {"profile", TourProfile},
     {"settings", TourSettings},
     {"store", TourStore},

@@ -24,6 +24,7 @@ private:
 
 // The chapters.
 void TourLobby(Tour& tour);
+void TourBikes(Tour& tour);
 void TourProfile(Tour& tour);
 void TourSettings(Tour& tour);
 void TourStore(Tour& tour);
