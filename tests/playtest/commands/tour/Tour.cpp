@@ -14,18 +14,12 @@ struct Chapter {
 };
 
 const std::vector<Chapter> Chapters = {
-    {"signup", TourSignUp},
-    {"notices", TourServerNotices},
-    {"lobby", TourLobby},
-    {"attendance", TourAttendance},
-    {"mail", TourMail},
-    {"stages", TourStages},
-    {"bikes", TourBikes},
-    {"profile", TourProfile},
-    {"settings", TourSettings},
-    {"store", TourStore},
-    {"road", TourRoadRace},
-    {"last-roads", TourLastRoads},
+    {"signup", TourSignUp},       {"notices", TourServerNotices},
+    {"lobby", TourLobby},         {"attendance", TourAttendance},
+    {"mail", TourMail},           {"stages", TourStages},
+    {"bikes", TourBikes},         {"profile", TourProfile},
+    {"settings", TourSettings},   {"store", TourStore},
+    {"road", TourRoadRace},       {"last-roads", TourLastRoads},
     {"challenge", TourChallenge},
 };
 
