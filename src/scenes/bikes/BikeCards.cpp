@@ -53,7 +53,7 @@ void BuildCardCamera(Node& root) {
 
     root.SetLayer(CullingLayer::Card);
     Node& holder = root.AddChild("Holder");
-    holder.SetLocalPosition({0, -0.52f, 4.2f});
+    holder.SetLocalPosition({-0.05f, -0.52f, 4.3f});
     const Clip::Keys<Vec3> sway{
         {0, {0, Heading - Sway, 0}}, {SwaySeconds / 2, {0, Heading + Sway, 0}}, {SwaySeconds, {0, Heading - Sway, 0}}};
     holder.Add<Animator>(Clip(SwaySeconds).Loop().Rotation("", sway), TimeBase::Real);

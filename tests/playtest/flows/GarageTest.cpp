@@ -322,6 +322,10 @@ TEST_F(Garage, PagingLeavesOneBikeBeforeEachCameraInViewAndNoCameraBehind) {
     const auto onTurntable = Shown("GarageScreen").Find("Stage")->GetAllInTree<Bike::BikeController>();
     ASSERT_EQ(onTurntable.size(), 1u);
     EXPECT_EQ(onTurntable[0]->FrontWheel->ChildCount(), 1) << "a plain bike has no wheel effect";
+
+    const float heading = onTurntable[0]->GetNode().LocalEuler().y;
+    game.Drag(game.At(0.6f, 0.65f), game.At(0.4f, 0.65f), 0.5);
+    EXPECT_NEAR(Wrap(onTurntable[0]->GetNode().LocalEuler().y - heading, 360), 75, 10);
 }
 
 TEST_F(Garage, AStaleRidingBikeIsReplacedForTheRaceToo) {
