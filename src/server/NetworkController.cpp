@@ -11,6 +11,8 @@
 #include "server/TessaroNetworkManager.h"
 #include "server/api/ShopApi.h"
 
+#include <fmt/core.h>
+
 namespace Tessaro::Controllers {
 namespace {
 

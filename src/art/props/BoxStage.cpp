@@ -84,7 +84,7 @@ AnimatorController ItemMoves() {
                                {.name = "Hover", .clip = hover}});
 }
 
-Camera& AddCamera(Node& stage, float depth) {
+Camera& AddBoxCamera(Node& stage, float depth) {
     Node& node = stage.AddChild("Camera");
     node.SetLocalPose({CloseView, FromEuler({ViewPitch, 0, 0})});
     auto& camera = node.Add<Camera>();
@@ -108,7 +108,7 @@ Node& AddWall(Node& parent, const char* name, float height, float distance, cons
     return face;
 }
 
-void AddScenery(Node& stage) {
+void AddBoxScenery(Node& stage) {
     AddWall(stage, "Glow", 0.3f, 5,
             Halo(7.5f, {Color::Hex(0x5C4BB0), Color::Hex(0x383878), Palette::Panel, Palette::Ink}),
             {.shading = Shading::Unlit, .order = 1});
@@ -165,9 +165,9 @@ BoxStageParts BuildBoxStage(Node& root, float cameraDepth) {
     Node& stage = root.AddChild("Stage");
     stage.SetLocalPosition(FarAway);
     stage.SetLayer(CullingLayer::Gacha);
-    AddScenery(stage);
+    AddBoxScenery(stage);
 
-    Camera& camera = AddCamera(stage, cameraDepth);
+    Camera& camera = AddBoxCamera(stage, cameraDepth);
     Node& stand = stage.AddChild("Stand");
     Node& item = stage.AddChild("ItemParent");
     return {.camera = camera,

@@ -13,8 +13,8 @@ namespace {
 
 /// The workshop is shrunk by this, to fit between the screen's panels.
 constexpr float WorkshopScale = 0.78f;
-constexpr float FloorLevel = -0.17f;
-constexpr float WallDistance = 1.6f;
+constexpr float PreviewFloorLevel = -0.17f;
+constexpr float PreviewWallDistance = 1.6f;
 /// How far the floor reaches toward the camera; the rest would be drawn only to be covered by the cards.
 constexpr float FloorInSight = 2.3f;
 
@@ -40,20 +40,20 @@ Shape PottedTree() {
 
 Shape Boutique() {
     constexpr Color Wall = Color::Hex(0x5B3F9E);
-    Shape wall = Quad({10, 5}).Move({0, 2.5f + FloorLevel, 0}).Paint(Wall);
-    wall.Stripe(Up, FloorLevel, 0.22f, Color::Hex(0x3B2B70)).Stripe(Up, 0.22f, 0.26f, Palette::Gold);
+    Shape wall = Quad({10, 5}).Move({0, 2.5f + PreviewFloorLevel, 0}).Paint(Wall);
+    wall.Stripe(Up, PreviewFloorLevel, 0.22f, Color::Hex(0x3B2B70)).Stripe(Up, 0.22f, 0.26f, Palette::Gold);
     wall += Quad({0.22f, 2}).Move({-3.12f, 1.26f, -0.01f}).Repeat({0.52f, 0, 0}, 13).Paint(Wall.Scaled(1.12f));
     wall += Awning().Move({0, 1.46f, 0});
-    wall += (PottedTree().Move({1.36f, FloorLevel, -0.3f}) +
+    wall += (PottedTree().Move({1.36f, PreviewFloorLevel, -0.3f}) +
              Polygon(StarOutline(0.12f, 0.055f, 5)).Move({0.98f, 1.1f, -0.02f}).Paint(Palette::Gold).Glow())
                 .MirrorX();
 
     const Shape floor =
         Halo(6, {Color::Hex(0x7A62BE), Color::Hex(0x42357A), Palette::Panel, Palette::Ink, Palette::Ink})
             .Rotate(Vec3(90, 0, 0))
-            .Move({0, FloorLevel, 0})
+            .Move({0, PreviewFloorLevel, 0})
             .Glow();
-    return wall.Move({0, 0, WallDistance}) + floor;
+    return wall.Move({0, 0, PreviewWallDistance}) + floor;
 }
 
 Node& AddGlow(Node& root, const char* name, Shape glow) {
@@ -95,8 +95,9 @@ PreviewStageParts BuildPreviewStage(Node& root, PreviewRoom room) {
             .room = root.AddChild("Room").Add<MeshRenderer>(walls, lit),
             .roomMaterials = {dim, lit},
             .backLight = AddGlow(root, "BackLight", Shape(halo).Move({0, 0.4f, 1.15f})),
-            .floorLight = AddGlow(root, "FloorLight",
-                                  Shape(halo).Scale(1.2f).Rotate(Vec3(90, 0, 0)).Move({0, FloorLevel + 0.015f, 0}))};
+            .floorLight =
+                AddGlow(root, "FloorLight",
+                        Shape(halo).Scale(1.2f).Rotate(Vec3(90, 0, 0)).Move({0, PreviewFloorLevel + 0.015f, 0}))};
 }
 
 } // namespace Tessaro::Art

@@ -186,7 +186,7 @@ void Skybridge(Street& street) {
     street.overhead += street.OnRoad(bridge.Move(Up * 10.0f), 0, street.Middle());
 }
 
-constexpr Dressing All[] = {
+constexpr Dressing AllOfDowntown[] = {
     {NeonRow, Towers, SignGantry}, {Towers, Plaza, nullptr},   {NeonRow, NeonRow, nullptr},
     {Towers, Towers, Skybridge},   {Plaza, NeonRow, nullptr},  {Towers, NeonRow, NeonHoops},
     {Plaza, Plaza, SignGantry},    {Plaza, Towers, NeonHoops},
@@ -195,7 +195,7 @@ constexpr Dressing All[] = {
 } // namespace
 
 Dressings DowntownDressings() {
-    return All;
+    return AllOfDowntown;
 }
 
 Shape DowntownTerrace(Lot& lot) {

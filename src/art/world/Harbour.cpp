@@ -11,7 +11,7 @@ namespace {
 constexpr Color Timber = Color::Hex(0xB57A4A);
 constexpr Color Tar = Color::Hex(0x3B2F4D);
 constexpr Color Sand = Color::Hex(0xF6D08F);
-constexpr Color LampLight = Color::Hex(0xFFE9A8);
+constexpr Color QuayLight = Color::Hex(0xFFE9A8);
 constexpr Vec3 ContainerSize{6, 2.6f, 2.5f};
 
 Shape Palm(Dice& dice, Color leaves) {
@@ -107,7 +107,7 @@ Shape DockCrane(Color color) {
               Beam({-1.6f, 5.5f, 1.65f}, {1.1f, Deck, 1.1f}, 0.24f, color))
                  .Around(Up, 4);
     crane += Block({3.2f, 2.6f, 4.6f}, Palette::Paper).Move({0, Deck, 0.6f});
-    crane += Block({3.3f, 0.9f, 1.8f}, LampLight).Glow(0.9f).Move({0, Deck + 1.2f, -0.9f});
+    crane += Block({3.3f, 0.9f, 1.8f}, QuayLight).Glow(0.9f).Move({0, Deck + 1.2f, -0.9f});
     constexpr Vec3 Tip{0, 19.5f, -11};
     constexpr Vec3 Mast{0, 19, 1.5f};
     crane += Truss({0, Deck + 1, -1.6f}, Tip, {0, 0.9f, 0.7f}, 8, 0.3f, color);
@@ -135,7 +135,7 @@ Shape Lighthouse() {
         tower += Drum(at(band), at(band + 1), band % 2 ? Palette::Paper : Palette::Hot, 10).Glow(0.3f);
     }
     tower += Cylinder(2.1f, 0.4f, 10).Paint(Tar).Move(Up * Height);
-    tower += Drum({1.1f, Height}, {1.1f, Height + 2.2f}, LampLight).Glow();
+    tower += Drum({1.1f, Height}, {1.1f, Height + 2.2f}, QuayLight).Glow();
     return tower += Drum({1.7f, Height + 2.2f}, {0, Height + 3.8f}, Palette::Hot);
 }
 
@@ -282,7 +282,7 @@ void StringLights(Street& street) {
     Shape line = Cord(From, To, Sag, Tar) + Post(To.y + 0.2f, 0.16f, Timber).Move(Right * To.x).MirrorX();
     for (int i = 0; i < Bulbs; ++i) {
         line += Polygon(CircleOutline(0.19f, 6))
-                    .Paint(i % 3 == 1 ? Palette::Hot : LampLight)
+                    .Paint(i % 3 == 1 ? Palette::Hot : QuayLight)
                     .Glow()
                     .TwoSided()
                     .Move(OnCord(From, To, Sag, (i + 0.5f) / Bulbs) - Up * 0.18f);
@@ -305,7 +305,7 @@ void Pipeline(Street& street) {
     AddShadowAcross(street, street.Middle() - 3, 1.1f);
 }
 
-constexpr Dressing All[] = {
+constexpr Dressing AllOfHarbour[] = {
     {Cottages, Marina, StringLights},         {ContainerYard, Dock, nullptr}, {Warehouses, WindFarm, nullptr},
     {Warehouses, ContainerYard, PortalCrane}, {Beach, Cottages, nullptr},     {TankFarm, Warehouses, Pipeline},
     {WindFarm, Beach, StringLights},          {Dock, Warehouses, nullptr},
@@ -314,7 +314,7 @@ constexpr Dressing All[] = {
 } // namespace
 
 Dressings HarbourDressings() {
-    return All;
+    return AllOfHarbour;
 }
 
 Shape HarbourTerrace(Lot& lot) {

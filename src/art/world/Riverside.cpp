@@ -198,7 +198,7 @@ void ArchBridge(Street& street) {
     }
 }
 
-constexpr Dressing All[] = {
+constexpr Dressing AllOfRiverside[] = {
     {Shops, Shops, Bunting},
     {Quay, Shops, nullptr},
     {Apartments, Cafes, Crossing},
@@ -212,7 +212,7 @@ constexpr Dressing All[] = {
 } // namespace
 
 Dressings RiversideDressings() {
-    return All;
+    return AllOfRiverside;
 }
 
 Shape RiversideTerrace(Lot& lot) {

@@ -19,7 +19,7 @@ namespace {
 using RoadMissionType = RMissionModel::RMissionType;
 
 constexpr const char* BannerSprite = "imgNoticeBar@3x";
-constexpr float SlideSeconds = 0.3f;
+constexpr float BannerSlideSeconds = 0.3f;
 constexpr float BannerSeconds = 3;
 constexpr float CountDownSeconds = 3;
 /// Stands in for the banner when there is no mission.
@@ -43,7 +43,7 @@ const char* CharacterCutOf(const MissionManager& missions) {
 }
 
 Tween Slide(const Image& banner, float x) {
-    return SlideXTo(banner.GetRect(), x, SlideSeconds);
+    return SlideXTo(banner.GetRect(), x, BannerSlideSeconds);
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void PreparePresenter::SetMissionContents() {
 
     _missionBack->GetNode().SetActive(true);
     _bannerSlide = Slide(*_missionBack, 0).With(Ease::InCubic);
-    After(_compositeDisposable, SlideSeconds + BannerSeconds, [this] {
+    After(_compositeDisposable, BannerSlideSeconds + BannerSeconds, [this] {
         _bannerSlide = Slide(*_missionBack, initPosX).With(Ease::InCubic);
         CountDown();
     });

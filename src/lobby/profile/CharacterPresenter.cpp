@@ -10,13 +10,13 @@
 namespace Tessaro::Ui {
 namespace {
 
-constexpr double ClickGap = 0.3;
+constexpr double PickerClickGap = 0.3;
 
 } // namespace
 
 void CharacterPresenter::OnStart() {
     OnClick(this, *_confirm, [this] { GetNode().SetActive(false); },
-            {.throttle = ClickGap, .sound = AudioItem::BUTTON_CLICK_2});
+            {.throttle = PickerClickGap, .sound = AudioItem::BUTTON_CLICK_2});
     _title->SetText(TextOf("charTitle"));
     _description->SetText(TextOf("charBody01"));
     _confirmText->SetText(TextOf("ok"));
@@ -38,7 +38,8 @@ void CharacterPresenter::AddTile(const std::string& characterId) {
     auto& tile = Instantiate(_cPrefab, _cRoot.Get()).Require<CharacterComponent>();
     tile.GetNode().SetName("Rider" + characterId);
     tile.SetData(characterId);
-    OnClick(WhileActive(), *tile.Select, [this, characterId] { _selectedId.Set(characterId); }, {.throttle = ClickGap});
+    OnClick(WhileActive(), *tile.Select, [this, characterId] { _selectedId.Set(characterId); },
+            {.throttle = PickerClickGap});
 }
 
 void CharacterPresenter::Choose(const std::string& characterId) const {

@@ -4,6 +4,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 
+#include <algorithm>
+
 namespace Platform {
 namespace {
 

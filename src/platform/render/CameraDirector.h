@@ -2,6 +2,9 @@
 
 #include "platform/render/VirtualCamera.h"
 
+#include <optional>
+#include <span>
+
 namespace Platform {
 
 /// A jolt to the cameras, which dies away.

@@ -9,22 +9,22 @@ namespace Platform {
 
 namespace {
 
-constexpr std::string_view FileName = "social-user";
-constexpr double AnswerSeconds = 0.05;
+constexpr std::string_view UserFileName = "social-user";
+constexpr double SignInSeconds = 0.05;
 constexpr const char* Unreachable = "The service cannot be reached";
 
 } // namespace
 
 LocalSocialSignIn::LocalSocialSignIn()
     : _identities(MakeLocalIdentities("social", {"Mira Quill", "Tobin Vale", "Sunny Arden"})),
-      _userId(Use<DataFolder>().Read(FileName).value_or("")) {}
+      _userId(Use<DataFolder>().Read(UserFileName).value_or("")) {}
 
 void LocalSocialSignIn::Initialise(Owner owner, std::function<void()> onReady) {
     const auto finish = [this, ready = Callback<>(owner, std::move(onReady))] {
         _initialised = true;
         ready();
     };
-    After(this, AnswerSeconds, finish, TimeBase::Real);
+    After(this, SignInSeconds, finish, TimeBase::Real);
 }
 
 void LocalSocialSignIn::SignIn(Owner owner, std::vector<std::string>, OnResult onResult) {
@@ -34,7 +34,7 @@ void LocalSocialSignIn::SignIn(Owner owner, std::vector<std::string>, OnResult o
 
 void LocalSocialSignIn::RefreshToken(Owner owner, OnResult onResult) {
     const Result result = Failing ? Result{.error = Unreachable} : Result{.userId = _userId};
-    After(owner, AnswerSeconds, std::bind_front(std::move(onResult), result), TimeBase::Real);
+    After(owner, SignInSeconds, std::bind_front(std::move(onResult), result), TimeBase::Real);
 }
 
 void LocalSocialSignIn::Choose(std::size_t identity) {
@@ -45,13 +45,13 @@ void LocalSocialSignIn::Choose(std::size_t identity) {
 void LocalSocialSignIn::Answer(const Result& result) {
     _asking.Set(false);
     for (const Waiting& waiting : std::exchange(_waiting, {}))
-        After(this, AnswerSeconds, std::bind_front(waiting, result), TimeBase::Real);
+        After(this, SignInSeconds, std::bind_front(waiting, result), TimeBase::Real);
 }
 
 void LocalSocialSignIn::Remember(const std::string& userId) {
     _userId = userId;
     try {
-        Use<DataFolder>().Write(FileName, userId);
+        Use<DataFolder>().Write(UserFileName, userId);
     } catch (const StorageError& error) {
         Log::Warning(error.what());
     }

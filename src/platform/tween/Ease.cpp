@@ -1,5 +1,8 @@
 #include "platform/tween/Ease.h"
 
+// Tweeny relies on this one without including it.
+#include <cstdint>
+
 #include <tweeny/tweeny.h>
 
 namespace Platform {

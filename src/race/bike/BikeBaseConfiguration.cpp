@@ -9,7 +9,7 @@ namespace Tessaro::Bike {
 namespace {
 
 /// The durability and booster stats are percentages of their base values.
-constexpr float Percent = 100;
+constexpr float FullStat = 100;
 
 } // namespace
 
@@ -71,11 +71,11 @@ float BikeBaseConfiguration::MaxSpeedOf(float speedStat) const {
 }
 
 float BikeBaseConfiguration::DurabilityOf(float durabilityStat) const {
-    return durabilityStat / Percent * BaseDurability + 1;
+    return durabilityStat / FullStat * BaseDurability + 1;
 }
 
 float BikeBaseConfiguration::BoosterFactorOf(float boosterStat) const {
-    return boosterStat / Percent * BaseBoosterFactor + 1;
+    return boosterStat / FullStat * BaseBoosterFactor + 1;
 }
 
 } // namespace Tessaro::Bike

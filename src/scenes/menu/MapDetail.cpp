@@ -24,7 +24,7 @@ View Postcard(MapDetailComponent& detail) {
         .Height(Height);
 }
 
-View Notice(const std::string& icon, Color color, View text) {
+View DetailNotice(const std::string& icon, Color color, View text) {
     return Well().HugHeight().Pad(Margin, 20).Row({Icon(icon, 52, color), text.TextLeft()});
 }
 
@@ -67,12 +67,15 @@ void BuildMapDetail(Node& root) {
 
     const auto isRoad = [&detail] { return detail.MapName->GetSprite() != detail.challengeSprite; };
     const auto isLocked = [&detail] { return !detail.StartButton->IsInteractable(); };
-    const auto locked = [](const char* why) { return Notice("lock", Palette::Hot, Paragraph(why)).Named("Locked"); };
+    const auto locked = [](const char* why) {
+        return DetailNotice("lock", Palette::Hot, Paragraph(why)).Named("Locked");
+    };
     Popup({},
           {
               Postcard(detail),
               OnlyWhile(Mission(detail), isRoad),
-              OnlyWhile(Notice("infinity", Palette::Gold, Paragraph("stageChallengeNote")), [=] { return !isRoad(); }),
+              OnlyWhile(DetailNotice("infinity", Palette::Gold, Paragraph("stageChallengeNote")),
+                        [=] { return !isRoad(); }),
               Record(detail),
               OnlyWhile(locked("stageRoadLocked"), [=] { return isLocked() && isRoad(); }),
               OnlyWhile(locked("stageChallengeLocked"), [=] { return isLocked() && !isRoad(); }),

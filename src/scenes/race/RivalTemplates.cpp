@@ -20,7 +20,7 @@ namespace Tessaro::Scenes {
 namespace {
 
 /// Light, so that a knock-down throws the rival and hardly slows the player.
-constexpr float Mass = 1;
+constexpr float RivalMass = 1;
 constexpr CapsuleShape Body{.from = {0, 0.6f, -0.4f}, .to = {0, 0.6f, 0.4f}, .radius = 0.4f};
 /// Reaches both walls from any lane, just ahead of the front wheel: whoever meets it has got past.
 constexpr BoxShape OvertakingLine{.size = {4 * Art::RoadShape::HalfWidth, 2, 0.2f}, .center = {0, 1, 1.6f}};
@@ -32,7 +32,7 @@ void BuildRival(Node& root) {
     root.Add<Interpolator>();
 
     RigidBody& body = root.Add<RigidBody>();
-    body.Mass = Mass;
+    body.Mass = RivalMass;
     body.LockRotation = true;
     body.LockHeight = true;
     root.Add<Collider>(Body, Constants::Layer::Rival);

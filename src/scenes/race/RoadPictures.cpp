@@ -68,7 +68,7 @@ Bitmap RenderView(const std::string& mapId, const Json& track, int width, int he
 }
 
 /// The centre line from above, scaled into a circle around the origin.
-std::vector<Vec3> Outline(const Road& road) {
+std::vector<Vec3> OutlineOf(const Road& road) {
     constexpr int Step = 5;
     constexpr float OutlineRadius = 0.6f;
     std::vector<Vec3> points{Vec3(0)};
@@ -93,7 +93,7 @@ std::vector<Vec3> Outline(const Road& road) {
 }
 
 Bitmap RenderPlan(const Road& road, int side) {
-    const std::vector<Vec3> line = Outline(road);
+    const std::vector<Vec3> line = OutlineOf(road);
     const auto dot = [](Vec3 place, float radius, Color color, float lift) {
         return Art::Polygon(Art::CircleOutline(radius, 32)).Paint(color).Move(place - Forward * lift);
     };

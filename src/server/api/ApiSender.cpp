@@ -4,6 +4,8 @@
 #include "foundation/prefs/NetworkInfoPref.h"
 #include "server/api/Credentials.h"
 
+#include <fmt/core.h>
+
 namespace Tessaro::Network {
 namespace {
 

@@ -6,19 +6,19 @@
 
 namespace Tessaro::Network {
 
-using namespace Model::ShopModel;
+namespace Shop = Model::ShopModel;
 
 void ShopApi::List(Owner owner, int gold, OnCompleted onCompleted) {
-    const auto handle = [done = Bind(owner, onCompleted)](const Reply<ListRes>& reply) {
+    const auto handle = [done = Bind(owner, onCompleted)](const Reply<Shop::ListRes>& reply) {
         if (reply.ResetIfSignedOut()) return;
-        if (const ListRes* result = reply.Result()) {
+        if (const Shop::ListRes* result = reply.Result()) {
             if (result->bikes) ModelManager::Instance()->UpdateShopBikeList(*result->bikes);
             if (result->goods) ModelManager::Instance()->GoodsModel.Confirm(*result->goods);
         }
         done(reply.Succeeded());
         if (reply.ParseError()) CDebug::LogError("shop/list : " + *reply.ParseError());
     };
-    ApiSender::Send(this, ListApi, Wire::Write(ListReq{gold}), OnReply<ListRes>(handle));
+    ApiSender::Send(this, ListApi, Wire::Write(Shop::ListReq{gold}), OnReply<Shop::ListRes>(handle));
 }
 
 } // namespace Tessaro::Network

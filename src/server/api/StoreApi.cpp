@@ -6,17 +6,17 @@
 
 namespace Tessaro::Network {
 
-using namespace Model::StoreModel;
+namespace Store = Model::StoreModel;
 using Model::ItemModel::OpenRes;
 
 void StoreApi::List(Owner owner, OnListCompleted onCompleted) {
-    const auto handle = [done = Bind(owner, onCompleted)](const Reply<ListRes>& reply) {
+    const auto handle = [done = Bind(owner, onCompleted)](const Reply<Store::ListRes>& reply) {
         if (reply.ResetIfSignedOut()) return;
         if (reply.ParseError()) CDebug::LogError(*reply.ParseError());
         if (!reply.Result()) return done(false, {});
         done(true, reply.Result()->storeItems);
     };
-    ApiSender::Send(this, StoreListApi, Wire::Write(Wire::Empty{}), OnReply<ListRes>(handle));
+    ApiSender::Send(this, StoreListApi, Wire::Write(Wire::Empty{}), OnReply<Store::ListRes>(handle));
 }
 
 void StoreApi::Exchange(Owner owner, const std::string& itemId, OnExchangeCompleted onCompleted) {
@@ -27,7 +27,7 @@ void StoreApi::Exchange(Owner owner, const std::string& itemId, OnExchangeComple
         const auto goods = reply.Result() ? reply.Result()->goods : std::nullopt;
         done(goods.has_value(), goods);
     };
-    ApiSender::Send(this, StoreExchange, Wire::Write(StoreExchangeReq{itemId}), handle);
+    ApiSender::Send(this, StoreExchange, Wire::Write(Store::StoreExchangeReq{itemId}), handle);
 }
 
 } // namespace Tessaro::Network

@@ -1,5 +1,6 @@
 #include "platform/render/gl/GpuMesh.h"
 
+#include <map>
 #include <numeric>
 
 namespace Platform::Gl {
