@@ -3,6 +3,7 @@
 #include "foundation/GameEventManager.h"
 #include "ingame/hud/PausePresenter.h"
 #include "ingame/hud/PreparePresenter.h"
+#include "ingame/tutorial/AbsTutorialController.h"
 #include "race/RaceAccess.h"
 
 namespace Tessaro {
@@ -35,7 +36,7 @@ void PlayUIController::ShowCountDown() {
 }
 
 void PlayUIController::ShowPause() {
-    if (Hub().DuringTutorial()) return;
+    if (Hub().DuringTutorial() || Ui::Tutorial::AbsTutorialController::HasTakenOver()) return;
     if (pauseView->IsActive()) pauseView->Require<PausePresenter>().Init();
     pauseView->SetActive(true);
     HidePlay();

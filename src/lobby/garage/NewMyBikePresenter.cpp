@@ -7,6 +7,7 @@
 #include "foundation/prefs/TessaroPref.h"
 #include "foundation/ui/Messages.h"
 #include "lobby/garage/BikeUpgradeEffectController.h"
+#include "lobby/garage/TutorialCue.h"
 #include "platform/core/EnumName.h"
 #include "platform/core/Format.h"
 #include "platform/reactive/Timers.h"
@@ -28,9 +29,6 @@ constexpr double BreakUpSeconds = 2;
 constexpr float DropSeconds = 0.2f;
 constexpr float DropShownY = -25;
 constexpr float DropHiddenY = 224;
-
-/// The payloads of `GameEvent::MyBikeButtonTutorial`.
-enum TutorialCue { OfferEnhance, WithdrawEnhance, OfferBreakUp, OfferUse, WithdrawUse };
 
 bool IsRidden(const NewBikeCardModel& card) {
     return card.MyBikeModel->MyBikeId == TessaroPref::GetCurrentBikeId();

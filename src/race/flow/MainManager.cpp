@@ -26,7 +26,6 @@ constexpr double ResultDelaySeconds = 1;
 constexpr double TutorialDelaySeconds = 3;
 
 constexpr const char* BasicTutorialMap = "ROAD0101";
-constexpr const char* BoosterTutorialMap = "ROAD0103";
 /// Failing one of these brings the booster tutorial forward.
 constexpr std::array<std::string_view, 2> EarlyMaps{"ROAD0101", "ROAD0102"};
 
@@ -87,6 +86,15 @@ void MainManager::OnStart() {
     });
 }
 
+void MainManager::OnDestroy() {
+    // The pause panel can leave the race before the booster tutorial has taken it over.
+    const auto hub = ModelManager::Instance();
+    if (hub && hub->CurrentTutorialMode.Value() == TutorialMode::ReadyTutorial) {
+        hub->CurrentTutorialMode.Set(TutorialMode::None);
+    }
+    Singleton::OnDestroy();
+}
+
 void MainManager::Initialization() {
     InitModel();
     _compositeDisposable.Clear();
@@ -124,6 +132,7 @@ void MainManager::InitModel() {
 }
 
 void MainManager::ChooseTutorial() {
+    if (Hub().CurrentStageModel.MissionType != MissionType::Road) return;
     const bool boosterTutorialIsDue = !TessaroPref::GetBasicTutorial() && TessaroPref::GetTutorial();
     if (boosterTutorialIsDue && (MapToPlay() == BoosterTutorialMap || TessaroPref::GetFailBefore_1_3())) {
         Hub().CurrentTutorialMode.Set(TutorialMode::ReadyTutorial);

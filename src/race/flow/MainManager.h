@@ -10,6 +10,8 @@ namespace Tessaro {
 /// when the game goes to the background, and books the result. The race's status itself lives in the hub.
 class MainManager : public Singleton<MainManager> {
 public:
+    static constexpr const char* BoosterTutorialMap = "ROAD0103";
+
     // Set by the scene. The root of each carries an ITutorialInterface.
     /// The riding part of the basic tutorial.
     Template _tutorialController;
@@ -30,6 +32,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     void Initialization();
     void InitModel();

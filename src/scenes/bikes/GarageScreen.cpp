@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "scenes/bikes/BikeList.h"
 #include "scenes/bikes/BikeScreens.h"
+#include "scenes/tutorial/TutorialScene.h"
 
 namespace Tessaro::Scenes {
 namespace {
@@ -65,6 +66,7 @@ View Action(Color fill, const std::string& icon, float width, Ref<Button>& butto
 void BuildGarageScreen(Node& root, UIController& ui) {
     auto& garage = root.Add<Garage>();
     garage._breakUpEffect = {"BreakUpEffect", BuildBreakUpEffect};
+    garage._tutorial = {"GarageTutorial", BuildGarageTutorial};
     garage._enhanceEffect = {"UpgradeScene", [&ui](Node& scene) { BuildUpgradeScene(scene, *ui.gooldsUIObject); }};
 
     // The tutorial counts on the three actions being the fifth to the seventh of these.

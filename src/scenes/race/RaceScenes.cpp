@@ -10,6 +10,7 @@
 #include "scenes/race/CourseSetup.h"
 #include "scenes/race/RideRig.h"
 #include "scenes/race/ui/RaceScreens.h"
+#include "scenes/tutorial/TutorialScene.h"
 
 namespace Tessaro::Scenes {
 
@@ -21,7 +22,9 @@ void AddRace(Node& root, const BikeAssembly& rig, AbsMapBlockManager& course, Mi
     bicycle._mapBlockManager = course;
     AddRaceScreens(root, type, bicycle);
 
-    root.AddChild("MainManager").Add<MainManager>();
+    auto& manager = root.AddChild("MainManager").Add<MainManager>();
+    manager._tutorialController = {"RideTutorial", BuildRideTutorial};
+    manager._advancedTutorialController = {"BoosterTutorial", BuildBoosterTutorial};
 }
 
 void BuildRoadScene(Node& root) {

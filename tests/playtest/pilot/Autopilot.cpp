@@ -128,7 +128,7 @@ Thumb::Move Autopilot::Decide(float seconds) {
     if (down ? MustRegrip() : run.heldSeconds < ShortestLift) return run.steering.Lift();
 
     const TurnWish turn = Aim(seconds);
-    if (WantsBoost(turn)) {
+    if (usesBooster && WantsBoost(turn)) {
         run.flickSeconds = FlickSeconds;
         return run.steering.Flick(seconds);
     }

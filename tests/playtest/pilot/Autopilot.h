@@ -14,6 +14,9 @@ namespace Playtest {
 
 class Autopilot {
 public:
+    /// Off, it rides as a player who has not found the booster yet.
+    bool usesBooster = true;
+
     /// Call before each frame. It keeps its hands off while no race is running, and starts afresh after that.
     void Advance(float frameSeconds);
     /// Lifts the finger.

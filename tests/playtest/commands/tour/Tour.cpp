@@ -15,7 +15,7 @@ struct Chapter {
 
 const std::vector<Chapter> Chapters = {
     {"signup", TourSignUp},       {"notices", TourServerNotices},
-    {"lobby", TourLobby},         {"attendance", TourAttendance},
+    {"basic-tutorial", TourBasicTutorial}, {"booster-tutorial", TourBoosterTutorial}, {"garage-tutorial", TourGarageTutorial}, {"lobby", TourLobby},         {"attendance", TourAttendance},
     {"mail", TourMail},           {"stages", TourStages},
     {"bikes", TourBikes},         {"profile", TourProfile},
     {"settings", TourSettings},   {"store", TourStore},

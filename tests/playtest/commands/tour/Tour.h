@@ -34,6 +34,9 @@ void TourStages(Tour& tour);
 
 void TourSignUp(Tour& tour);
 void TourServerNotices(Tour& tour);
+void TourBasicTutorial(Tour& tour);
+void TourBoosterTutorial(Tour& tour);
+void TourGarageTutorial(Tour& tour);
 void TourRoadRace(Tour& tour);
 void TourLastRoads(Tour& tour);
 void TourChallenge(Tour& tour);

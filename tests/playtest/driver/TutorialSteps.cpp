@@ -1,0 +1,124 @@
+#include "playtest/driver/TutorialSteps.h"
+
+#include "foundation/prefs/TessaroPref.h"
+#include "playtest/pilot/Autopilot.h"
+
+namespace Playtest {
+
+using namespace Tessaro;
+
+namespace {
+
+constexpr double LongestLegSeconds = 180;
+/// Longer than any button of a tutorial ignores a second press for.
+constexpr double ReadingSeconds = 0.35;
+
+/// Turns pages, each by the same button.
+void Read(Session& game, const OnPage& onPage, std::initializer_list<const char*> pages,
+          const std::string& button = "Next") {
+    for (const char* page : pages) {
+        game.UntilVisible(button);
+        game.Wait(ReadingSeconds);
+        if (onPage) onPage(page);
+        game.Tap(button);
+    }
+}
+
+void RideToPage(Session& game, const OnPage& onPage, const std::string& node, const char* page) {
+    RideUntilVisible(game, node);
+    if (onPage) onPage(page);
+}
+
+} // namespace
+
+void SignUpBefore(Session& game, Lesson lesson) {
+    game.SignUpAhead(false);
+    if (lesson != Lesson::Basic) TessaroPref::SetBasicTutorial();
+    if (lesson != Lesson::Booster) TessaroPref::SetTutorial();
+    if (lesson != Lesson::Garage) TessaroPref::SetMyBikeTutorial();
+}
+
+void RideUntil(Session& game, const std::string& what, const std::function<bool()>& condition, bool usesBooster) {
+    Autopilot pilot;
+    pilot.usesBooster = usesBooster;
+    for (double seconds = 0; !condition(); seconds += Session::FrameSeconds) {
+        if (seconds > LongestLegSeconds) throw std::runtime_error("Rode in vain for " + what);
+        pilot.Advance(Session::FrameSeconds);
+        game.Frame();
+    }
+    pilot.Release();
+    game.Frame();
+}
+
+void RideUntilVisible(Session& game, const std::string& name) {
+    RideUntil(game, name, [&] { return game.IsVisible(name); });
+}
+
+void StartBasicRide(Session& game, const std::string& option, const OnPage& onPage) {
+    game.UntilScene(SceneName::Tutorial);
+    Read(game, onPage, {"welcome", "one-thumb", "lets-ride"});
+    game.Tap(option);
+    Read(game, onPage, {"chooser"}, "Choose");
+    game.UntilScene(SceneName::RoadGame);
+}
+
+void FollowRideGuides(Session& game, const OnPage& onPage) {
+    RideUntilVisible(game, "Next");
+    Read(game, onPage, {"pedals", "finger-down"});
+    Read(game, onPage, {"steering"}, "GotIt");
+    RideUntilVisible(game, "Next");
+    Read(game, onPage, {"drift", "charge", "ring", "swipe-up", "long-boost", "mission"});
+}
+
+void PlayBasicTutorial(Session& game, const std::string& option, const OnPage& onPage) {
+    StartBasicRide(game, option, onPage);
+    FollowRideGuides(game, onPage);
+    RideToPage(game, onPage, "MissionStrip", "mission-under-way");
+    RideToPage(game, onPage, "Cheer", "mission-met");
+    game.UntilScene(SceneName::Tutorial);
+    Read(game, onPage, {"completion"}, "KeepSteering");
+    game.UntilScene(SceneName::Menu);
+}
+
+void FollowBoosterGuides(Session& game, const OnPage& onPage) {
+    Read(game, onPage, {"wait", "offer"}, "Accept");
+    Read(game, onPage, {"health", "checkpoints"});
+    RideUntilVisible(game, "Next");
+    Read(game, onPage, {"healed", "distance", "charge", "fire", "knock-away"});
+    RideToPage(game, onPage, "MissionCard", "mission");
+    game.UntilVisible("MissionStrip");
+}
+
+void PlayBoosterTutorial(Session& game, const OnPage& onPage) {
+    FollowBoosterGuides(game, onPage);
+    RideToPage(game, onPage, "MissionStrip", "mission-under-way");
+    RideToPage(game, onPage, "Cheer", "mission-met");
+    Read(game, onPage, {"summary", "for-real"});
+}
+
+void DeclineBoosterTutorial(Session& game, const OnPage& onPage) {
+    game.Tap("Accept");
+    game.Tap("Decline");
+    Read(game, onPage, {"declined"}, "Done");
+}
+
+void PlayGarageTutorial(Session& game, const OnPage& onPage) {
+    Read(game, onPage, {"welcome"});
+    Read(game, onPage, {"offer"}, "Accept");
+    Read(game, onPage, {"grade", "speed", "durability", "booster", "enhancing"});
+    Read(game, onPage, {"press-enhance"}, "Enhance");
+    Read(game, onPage, {"free-enhancement"}, "StartEnhance");
+    game.Tap("CloseUpgrade");
+    Read(game, onPage, {"enhanced", "break-up", "for-good"});
+    Read(game, onPage, {"press-ride"}, "Ride");
+    Read(game, onPage, {"pressed", "gift"});
+    game.UntilVisible("StartButton");
+}
+
+void DeclineGarageTutorial(Session& game, const OnPage& onPage) {
+    game.Tap("Next");
+    game.Tap("Decline");
+    Read(game, onPage, {"declined"}, "Decline");
+}
+
+} // namespace Playtest
