@@ -129,8 +129,8 @@ void MarkHand(Node& phone, Gesture gesture) {
 // The chooser.
 
 View Option(const char* name, Gesture gesture, Words how, Ref<Button>& button, Ref<Label>& title, Ref<Graphic>& mark) {
-    const View lit = Shaped("Mark", Palette::Gold,
-                            {.radius = 22, .border = 8, .borderColor = Palette::Gold, .fillAlpha = 0.14f});
+    const View lit =
+        Shaped("Mark", Palette::Gold, {.radius = 22, .border = 8, .borderColor = Palette::Gold, .fillAlpha = 0.14f});
     const View content = Column(
         {Title().TextSize(48).Bind(title), Demo(gesture), Space(14), Body(std::move(how)).TextSize(26).Height(72)});
     return Tappable(Well().Holding({View(lit).Bind(mark), View(content).Wide(Spacing).Gap(8)}))

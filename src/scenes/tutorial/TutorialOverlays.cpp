@@ -173,13 +173,14 @@ View StatsSpot() {
 
 View ActionSpot(float x, float width) {
     return FromBottom(Stack({Spotlight(width + 26, BikeList::ActionHeight + 26)}).Size(width, BikeList::ActionHeight),
-                   BikeList::ActionLevel + BikeList::ActionHeight / 2, x);
-    }
+                      BikeList::ActionLevel + BikeList::ActionHeight / 2, x);
+}
 
 /// With a hand that points at it until it has been pressed, which the next button tells.
 View WantedSpot(MyBIkeTutorialController& tour, float x, float width) {
     const auto untilPressed = [&tour](Node& hand) {
-        hand.Parent()->Add<ShowWhile>(hand, [&next = tour._nextButton] { return !next->IsActive() || !next->IsInteractable(); });
+        hand.Parent()->Add<ShowWhile>(
+            hand, [&next = tour._nextButton] { return !next->IsActive() || !next->IsInteractable(); });
     };
     return ActionSpot(x, width).Holding({PointingHand().At(Anchor::Top, 0, 8).Do(untilPressed)});
 }

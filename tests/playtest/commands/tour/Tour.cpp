@@ -14,12 +14,21 @@ struct Chapter {
 };
 
 const std::vector<Chapter> Chapters = {
-    {"signup", TourSignUp},       {"notices", TourServerNotices},
-    {"basic-tutorial", TourBasicTutorial}, {"booster-tutorial", TourBoosterTutorial}, {"garage-tutorial", TourGarageTutorial}, {"lobby", TourLobby},         {"attendance", TourAttendance},
-    {"mail", TourMail},           {"stages", TourStages},
-    {"bikes", TourBikes},         {"profile", TourProfile},
-    {"settings", TourSettings},   {"store", TourStore},
-    {"road", TourRoadRace},       {"last-roads", TourLastRoads},
+    {"signup", TourSignUp},
+    {"notices", TourServerNotices},
+    {"basic-tutorial", TourBasicTutorial},
+    {"booster-tutorial", TourBoosterTutorial},
+    {"garage-tutorial", TourGarageTutorial},
+    {"lobby", TourLobby},
+    {"attendance", TourAttendance},
+    {"mail", TourMail},
+    {"stages", TourStages},
+    {"bikes", TourBikes},
+    {"profile", TourProfile},
+    {"settings", TourSettings},
+    {"store", TourStore},
+    {"road", TourRoadRace},
+    {"last-roads", TourLastRoads},
     {"challenge", TourChallenge},
 };
 
