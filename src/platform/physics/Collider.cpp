@@ -13,6 +13,16 @@ RigidBody* Collider::Body() const {
     return GetNode().GetInParents<RigidBody>();
 }
 
+void Collider::Ignore(Collider& other) {
+    if (&other == this || Ignores(other)) return;
+    _ignored.push_back(other.Id());
+    other._ignored.push_back(Id());
+}
+
+bool Collider::Ignores(const Collider& other) const {
+    return std::ranges::find(_ignored, other.Id()) != _ignored.end();
+}
+
 void Collider::OnActivate() {
     Use<PhysicsWorld>().Join(*this);
 }

@@ -24,6 +24,9 @@ public:
     bool IsTrigger() const { return Kind == ColliderKind::Trigger; }
     /// The rigid body that this collider is part of, if any.
     RigidBody* Body() const;
+    /// From now on the two pass through each other, whatever their layers say.
+    void Ignore(Collider& other);
+    bool Ignores(const Collider& other) const;
 
     ContactLayer Layer;
     ColliderKind Kind;
@@ -41,6 +44,7 @@ protected:
 
 private:
     Shape _shape;
+    std::vector<ObjectId> _ignored;
 };
 
 } // namespace Platform

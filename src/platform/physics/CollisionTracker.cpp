@@ -57,7 +57,8 @@ void CollisionTracker::Detect(std::span<ColliderProxy* const> solids) {
 // Looks ahead along the step. A contact found there still has a gap to close, so a fast body stops at the surface.
 void CollisionTracker::Test(const ColliderProxy& mover, const ColliderProxy& other) {
     const Vec3 ahead = mover.Travel() - other.Travel();
-    if (!mover.geometry.Reach().Swept(ahead).Overlaps(other.geometry.Reach())) {
+    if (!mover.geometry.Reach().Swept(ahead).Overlaps(other.geometry.Reach()) ||
+        mover.component->Ignores(*other.component)) {
         return;
     }
     const std::optional<Vec3> offset = mover.geometry.Sweep(other.geometry, Vec3(0), ahead, _touches);

@@ -133,4 +133,12 @@ void PhysicsWorld::Leave(RigidBody& body) {
     _state->solver.Remove(body);
 }
 
+void PhysicsWorld::Join(Joint& joint) {
+    _state->solver.Add(joint);
+}
+
+void PhysicsWorld::Leave(Joint& joint) {
+    _state->solver.Remove(joint);
+}
+
 } // namespace Platform

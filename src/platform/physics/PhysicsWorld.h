@@ -1,4 +1,4 @@
-// Rigid bodies, colliders, triggers and rays, in metres, kilograms and seconds. Nodes own their RigidBody and Collider
+// Rigid bodies, joints, colliders, triggers and rays, in metres, kilograms and seconds. Nodes own these
 // components, which join the world while they are active; the world owns only the solver's copies of them. Each fixed
 // step reads the nodes, simulates, writes the nodes back and then raises the contact signals, so a callback may create,
 // move or destroy anything. Colliders are visited in the order in which they became active and never by address: the
@@ -15,6 +15,7 @@
 
 namespace Platform {
 
+class Joint;
 class RigidBody;
 
 struct RayQuery {
@@ -41,12 +42,15 @@ public:
 
 private:
     friend class Collider;
+    friend class Joint;
     friend class RigidBody;
 
     void Join(Collider& collider);
     void Leave(Collider& collider);
     void Join(RigidBody& body);
     void Leave(RigidBody& body);
+    void Join(Joint& joint);
+    void Leave(Joint& joint);
 
     struct State;
     std::unique_ptr<State> _state;

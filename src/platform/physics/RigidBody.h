@@ -4,10 +4,12 @@
 #include "platform/physics/Collision.h"
 #include "platform/reactive/Signal.h"
 
+#include <optional>
+
 namespace Platform {
 
-/// Lets the simulation move its node. The centre of mass is the node's origin. The node's pose and the fields below
-/// are read before every step and written after it, so game code may set any of them at any time.
+/// Lets the simulation move its node. The node's pose and the fields below are read before every step and written
+/// after it, so game code may set any of them at any time.
 class RigidBody : public Component {
 public:
     float Speed() const { return glm::length(Velocity); }
@@ -16,8 +18,18 @@ public:
     void AddImpulse(Vec3 impulse);
     /// Changes the spin in the next step; in newton metre seconds, about the world's axes.
     void AddAngularImpulse(Vec3 impulse);
+    /// These push for the length of one step, in newtons and newton metres: the first two along and about the world's
+    /// axes, the relative ones along and about the node's.
+    void AddForce(Vec3 force);
+    void AddTorque(Vec3 torque);
+    void AddRelativeForce(Vec3 force);
+    void AddRelativeTorque(Vec3 torque);
 
     float Mass = 1;
+    /// Metres from the node's origin along its axes, whatever its scale. `Velocity` is that of this point.
+    Vec3 CenterOfMass{0};
+    /// About the node's axes, in kilogram square metres. Without it, that of a box as large as the colliders.
+    std::optional<Vec3> Inertia;
     float Drag = 0; ///< Share of the velocity lost per second.
     float AngularDrag = 0.05f;
     float MaxAngularSpeed = 12; ///< Radians per second.

@@ -1,6 +1,8 @@
 #include "platform/physics/Solver.h"
 
 #include "platform/core/Node.h"
+#include "platform/physics/JointLink.h"
+#include "platform/physics/Joints.h"
 #include "platform/physics/Ode.h"
 #include "platform/physics/RigidBody.h"
 
@@ -18,6 +20,9 @@ constexpr float PartingSpeed = 2;
 constexpr double ContactSoftness = 1e-6;
 /// The solver gives up when two contacts reach a limit at exactly the same moment, as a box's corners do.
 constexpr double TieBreak = 1e-3;
+/// The shares of an overlap, and of a joint's gap, that one step takes back.
+constexpr double ContactRecovery = 0.2;
+constexpr double JointRecovery = 0.6;
 /// A body that must not turn gets the inertia of a box this large.
 constexpr float UnturnableSize = 1e4f;
 
@@ -27,6 +32,19 @@ Vec3 Limited(Vec3 vector, float length) {
 
 float KeptAfterDrag(float drag, float seconds) {
     return Clamp01(1 - drag * seconds);
+}
+
+Vec3 InertiaOf(const BodyProxy& proxy) {
+    const Vec3 squares = proxy.size * proxy.size;
+    const RigidBody& body = *proxy.component;
+    return body.Inertia.value_or(body.Mass / 12 * (Vec3(squares.x + squares.y + squares.z) - squares));
+}
+
+/// The solver's bodies stand at their centres of mass.
+void Place(const BodyProxy& proxy, const Pose& nodePose) {
+    const Vec3 center = nodePose.position + nodePose.rotation * proxy.component->CenterOfMass;
+    dBodySetPosition(proxy.handle.get(), center.x, center.y, center.z);
+    dBodySetQuaternion(proxy.handle.get(), Ode::FromQuat(nodePose.rotation).data());
 }
 
 } // namespace
@@ -43,14 +61,15 @@ void BodyProxy::Deleter::operator()(dxBody* body) const {
 Solver::Solver() : _feedback(std::make_unique<Feedback>()) {
     Ode::EnsureStarted();
     _world = dWorldCreate();
-    _contacts = dJointGroupCreate(0);
+    _constraints = dJointGroupCreate(0);
     dWorldSetContactMaxCorrectingVel(_world, PartingSpeed);
     dWorldSetCFM(_world, ContactSoftness);
+    dWorldSetERP(_world, JointRecovery);
 }
 
 Solver::~Solver() {
     _bodies.clear();
-    dJointGroupDestroy(_contacts);
+    dJointGroupDestroy(_constraints);
     dWorldDestroy(_world);
 }
 
@@ -75,6 +94,9 @@ void Solver::BeginStep(float seconds, Vec3 gravity) {
     for (const auto& proxy : _bodies) {
         Read(*proxy, gravity);
     }
+    for (const Joint* joint : _joints) {
+        Tie(*joint);
+    }
 }
 
 void Solver::Read(BodyProxy& proxy, Vec3 gravity) const {
@@ -95,8 +117,7 @@ void Solver::Read(BodyProxy& proxy, Vec3 gravity) const {
     const Pose pose = body.GetNode().WorldPose();
     Vec3 spin{0};
     if (!body.LockRotation) {
-        const Vec3 squares = proxy.size * proxy.size;
-        const Vec3 inertia = body.Mass / 12 * (Vec3(squares.x + squares.y + squares.z) - squares);
+        const Vec3 inertia = InertiaOf(proxy);
         const Vec3 kick = pose.rotation * (glm::inverse(pose.rotation) * body._pendingAngularImpulse / inertia);
         spin = Limited((body.AngularVelocity + kick) * KeptAfterDrag(body.AngularDrag, _seconds), body.MaxAngularSpeed);
     }
@@ -105,8 +126,7 @@ void Solver::Read(BodyProxy& proxy, Vec3 gravity) const {
     body.AngularVelocity = spin;
 
     proxy.startPosition = pose.position;
-    dBodySetPosition(handle, pose.position.x, pose.position.y, pose.position.z);
-    dBodySetQuaternion(handle, Ode::FromQuat(pose.rotation).data());
+    Place(proxy, pose);
     dBodySetLinearVel(handle, velocity.x, velocity.y, velocity.z);
     dBodySetAngularVel(handle, spin.x, spin.y, spin.z);
 
@@ -117,16 +137,48 @@ void Solver::Read(BodyProxy& proxy, Vec3 gravity) const {
 
 // Only a contact or a joint asks for the mass: a free body's flight does not depend on it.
 void Solver::ReadMass(const BodyProxy& proxy) const {
-    const Vec3 size = proxy.component->LockRotation ? Vec3(UnturnableSize) : proxy.size;
+    const RigidBody& body = *proxy.component;
     dMass mass;
-    dMassSetBoxTotal(&mass, proxy.component->Mass, size.x, size.y, size.z);
+    if (body.Inertia && !body.LockRotation) {
+        dMassSetParameters(&mass, body.Mass, 0, 0, 0, body.Inertia->x, body.Inertia->y, body.Inertia->z, 0, 0, 0);
+    } else {
+        const Vec3 size = body.LockRotation ? Vec3(UnturnableSize) : proxy.size;
+        dMassSetBoxTotal(&mass, body.Mass, size.x, size.y, size.z);
+    }
     dBodySetMass(proxy.handle.get(), &mass);
+}
+
+// The solver takes the pose in which a joint is made for its rest, so the body is put there for a moment.
+void Solver::Tie(const Joint& joint) const {
+    const BodyProxy* own = Find(joint.GetNode().Get<RigidBody>());
+    const BodyProxy* other = Find(joint.ConnectedBody.Get());
+    if (!own || own->component->IsKinematic || !other) {
+        return;
+    }
+    const bool otherGives = !other->component->IsKinematic;
+    const JointLink link{.world = _world,
+                         .group = _constraints,
+                         .own = own->handle.get(),
+                         .other = otherGives ? other->handle.get() : nullptr,
+                         .rest = joint.RestPose(),
+                         .seconds = _seconds};
+    Place(*own, link.rest);
+    const dJointID made = joint.Make(link);
+    Place(*own, joint.GetNode().WorldPose());
+    joint.Drive(link, made);
+
+    ReadMass(*own);
+    if (otherGives) {
+        ReadMass(*other);
+    }
+    dBodyEnable(link.own);
 }
 
 size_t Solver::AddContact(const BodyProxy& body, const BodyProxy* other, const Touch& touch, float gripImpulse) {
     const float excess = touch.depth - ContactSkin;
     dContact contact{};
-    contact.surface.mode = dContactMotionN | dContactSoftCFM;
+    contact.surface.mode = dContactMotionN | dContactSoftCFM | dContactSoftERP;
+    contact.surface.soft_erp = ContactRecovery;
     const double spread = 1 + TieBreak * static_cast<double>(_feedback->forces.size());
     contact.surface.soft_cfm = ContactSoftness * spread;
     contact.surface.mu = gripImpulse / _seconds * spread;
@@ -140,7 +192,7 @@ size_t Solver::AddContact(const BodyProxy& body, const BodyProxy* other, const T
     if (otherGives) {
         ReadMass(*other);
     }
-    const dJointID joint = dJointCreateContact(_world, _contacts, &contact);
+    const dJointID joint = dJointCreateContact(_world, _constraints, &contact);
     dJointAttach(joint, body.handle.get(), otherGives ? other->handle.get() : nullptr);
     dJointSetFeedback(joint, &_feedback->forces.emplace_back());
     return _feedback->forces.size() - 1;
@@ -151,7 +203,7 @@ void Solver::FinishStep() {
     if (std::ranges::any_of(_bodies, isAwake)) {
         dWorldStep(_world, _seconds);
     }
-    dJointGroupEmpty(_contacts);
+    dJointGroupEmpty(_constraints);
     for (const auto& proxy : _bodies) {
         if (isAwake(proxy)) {
             Write(*proxy);
@@ -163,7 +215,8 @@ void Solver::Write(BodyProxy& proxy) const {
     RigidBody& body = *proxy.component;
     const dBodyID handle = proxy.handle.get();
 
-    Vec3 position = Ode::ToVec3(dBodyGetPosition(handle));
+    const Quat rotation = Ode::ToQuat(dBodyGetQuaternion(handle));
+    Vec3 position = Ode::ToVec3(dBodyGetPosition(handle)) - rotation * body.CenterOfMass;
     body.Velocity = Ode::ToVec3(dBodyGetLinearVel(handle));
     if (body.LockHeight) {
         position.y = proxy.startPosition.y;
@@ -174,7 +227,7 @@ void Solver::Write(BodyProxy& proxy) const {
 
     if (!body.LockRotation) {
         body.AngularVelocity = Ode::ToVec3(dBodyGetAngularVel(handle));
-        body.GetNode().SetRotation(Ode::ToQuat(dBodyGetQuaternion(handle)));
+        body.GetNode().SetRotation(rotation);
     }
 }
 

@@ -11,6 +11,7 @@ struct dxWorld;
 
 namespace Platform {
 
+class Joint;
 class RigidBody;
 
 /// The solver's copy of an active rigid body.
@@ -28,7 +29,7 @@ struct BodyProxy {
     Vec3 travel{0};        ///< In this step: expected before solving, real after it.
 };
 
-/// Moves the bodies through one step under gravity, drag and the contacts that it is given.
+/// Moves the bodies through one step under gravity, drag, their joints and the contacts that it is given.
 class Solver {
 public:
     Solver();
@@ -38,6 +39,8 @@ public:
 
     void Add(RigidBody& body, std::uint64_t id);
     void Remove(const RigidBody& body);
+    void Add(const Joint& joint) { _joints.push_back(&joint); }
+    void Remove(const Joint& joint) { std::erase(_joints, &joint); }
     BodyProxy* Find(const RigidBody* body) const;
 
     /// Reads the components and their nodes and forgets the last step's contacts.
@@ -56,11 +59,13 @@ private:
 
     void Read(BodyProxy& proxy, Vec3 gravity) const;
     void ReadMass(const BodyProxy& proxy) const;
+    void Tie(const Joint& joint) const;
     void Write(BodyProxy& proxy) const;
 
     dxWorld* _world;
-    dxJointGroup* _contacts;
+    dxJointGroup* _constraints; ///< Contacts and joints, which are both made anew for every step.
     std::vector<std::unique_ptr<BodyProxy>> _bodies;
+    std::vector<const Joint*> _joints;
     std::unique_ptr<Feedback> _feedback;
     float _seconds = 0;
 };
