@@ -41,7 +41,7 @@ Vec3 InertiaOf(const BodyProxy& proxy) {
 }
 
 /// The solver's bodies stand at their centres of mass.
-void Place(const BodyProxy& proxy, const Pose& nodePose) {
+void PutAt(const BodyProxy& proxy, const Pose& nodePose) {
     const Vec3 center = nodePose.position + nodePose.rotation * proxy.component->CenterOfMass;
     dBodySetPosition(proxy.handle.get(), center.x, center.y, center.z);
     dBodySetQuaternion(proxy.handle.get(), Ode::FromQuat(nodePose.rotation).data());
@@ -126,7 +126,7 @@ void Solver::Read(BodyProxy& proxy, Vec3 gravity) const {
     body.AngularVelocity = spin;
 
     proxy.startPosition = pose.position;
-    Place(proxy, pose);
+    PutAt(proxy, pose);
     dBodySetLinearVel(handle, velocity.x, velocity.y, velocity.z);
     dBodySetAngularVel(handle, spin.x, spin.y, spin.z);
 
@@ -162,9 +162,9 @@ void Solver::Tie(const Joint& joint) const {
                          .other = otherGives ? other->handle.get() : nullptr,
                          .rest = joint.RestPose(),
                          .seconds = _seconds};
-    Place(*own, link.rest);
+    PutAt(*own, link.rest);
     const dJointID made = joint.Make(link);
-    Place(*own, joint.GetNode().WorldPose());
+    PutAt(*own, joint.GetNode().WorldPose());
     joint.Drive(link, made);
 
     ReadMass(*own);
