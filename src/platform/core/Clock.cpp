@@ -36,6 +36,8 @@ void Clock::BeginFrame(double realSeconds, bool drawn) {
 }
 
 bool Clock::BeginStep() {
+    // A pause holds at once: steps that its frame still owes wait until time runs again.
+    if (_timeScale == 0) return false;
     if (StepTime() + StepSeconds > _time + Tolerance) return false;
     ++_step;
     _inStep = true;

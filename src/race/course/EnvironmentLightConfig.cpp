@@ -1,24 +1,12 @@
 #include "race/course/EnvironmentLightConfig.h"
 
-#include <charconv>
+#include "data/models/StageModel.h"
+#include "race/course/RoadNumber.h"
 
 namespace Tessaro {
 
-namespace {
-
-constexpr int RoadsPerTheme = 15;
-constexpr std::size_t NumberDigits = 2;
-
-float RatioOf(std::string_view mapId) {
-    int number = 1;
-    if (mapId.size() > NumberDigits) std::from_chars(mapId.end() - NumberDigits, mapId.end(), number);
-    return InverseLerp(1, RoadsPerTheme, number);
-}
-
-} // namespace
-
 void EnvironmentLightConfig::SetEnvironmentLight(std::string_view mapId, Environment& environment) const {
-    SetEnvironmentLight(RatioOf(mapId), environment);
+    SetEnvironmentLight(InverseLerp(1, RoadsPerTheme, RoadNumberOf(mapId).value_or(1)), environment);
 }
 
 void EnvironmentLightConfig::SetEnvironmentLight(float ratio, Environment& environment) const {

@@ -203,6 +203,8 @@ void MainManager::StartGame() {
     Hub().PlayStatus.Set(GameStatus::Running);
     _timerDisposable =
         Every(this, ClockTickSeconds, [this] { Play().ElapsedTime.Set(_stopWatch.ElapsedMilliseconds()); });
+    // The player left while the scene was loading, or just as the count-down ended.
+    if (IsBackGround()) OnPause(true);
 }
 
 void MainManager::ObserveGameStatus() {

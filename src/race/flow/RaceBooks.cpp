@@ -8,12 +8,11 @@
 #include "platform/services/GamesService.h"
 #include "race/RaceAccess.h"
 #include "race/achievements/AchievementManager.h"
+#include "race/course/RoadNumber.h"
 #include "race/flow/RoadUnlocks.h"
 #include "race/missions/MissionManager.h"
 #include "server/TessaroNetworkManager.h"
 #include "server/api/PlayApi.h"
-
-#include <charconv>
 
 namespace Tessaro::RaceBooks {
 
@@ -21,7 +20,6 @@ namespace {
 
 constexpr std::array<std::string_view, MapConstants::ThemeCount> LeaderboardKeys{
     "leaderboard_hummingbird_road{0}", "leaderboard_zephyrus_road{0}", "leaderboard_ghost_road{0}"};
-constexpr size_t RoadNumberDigits = 2;
 
 int WholeMetres() {
     return static_cast<int>(Play().Distance.Value());
@@ -83,13 +81,12 @@ void CheckRunAchievements() {
 
 void ReportScore(const std::string& themeId, bool isRoad, const std::string& roadName, std::int64_t score) {
     if (!isRoad) return;
-    const char* end = roadName.data() + roadName.size();
-    int number = 0;
-    if (roadName.size() < RoadNumberDigits || std::from_chars(end - RoadNumberDigits, end, number).ptr != end) {
+    const std::optional<int> number = RoadNumberOf(roadName);
+    if (!number) {
         CDebug::LogError("Cannot parse map name : " + roadName);
         return;
     }
-    const std::string key = Format(LeaderboardKeys[MapConstants::IndexOf(MapConstants::ThemeOfId(themeId))], number);
+    const std::string key = Format(LeaderboardKeys[MapConstants::IndexOf(MapConstants::ThemeOfId(themeId))], *number);
     auto* service = TryUse<GamesService>();
     if (const auto leaderboard = GamesService::IdentifierOf(key); service && leaderboard) {
         service->ReportScore(service, *leaderboard, score, GamesService::ScoreOrder::LowestFirst);

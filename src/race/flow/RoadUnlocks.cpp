@@ -1,8 +1,7 @@
 #include "race/flow/RoadUnlocks.h"
 
 #include "race/RaceAccess.h"
-
-#include <charconv>
+#include "race/course/RoadNumber.h"
 
 namespace Tessaro {
 
@@ -14,18 +13,9 @@ constexpr std::string_view FirstTheme = ThemeIds.front();
 constexpr int FirstThemeChallengeRoad = 5;
 constexpr int ChallengeRoad = 1;
 constexpr int ReminderRoad = 10;
-/// Where the road's number begins in an id such as "ROAD0105".
-constexpr size_t RoadNumberOffset = 6;
 
 const ModelList<MapModel>& MapsOf(std::string_view themeId) {
     return Hub().StageModel.Stages.at(std::string(themeId))->Maps.Items();
-}
-
-std::optional<int> RoadNumberOf(std::string_view mapId) {
-    const std::string_view digits = mapId.substr(std::min(RoadNumberOffset, mapId.size()));
-    int number = -1;
-    std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return number < 0 ? std::nullopt : std::optional(number);
 }
 
 template <class Condition>

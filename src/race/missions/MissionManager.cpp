@@ -7,11 +7,11 @@
 #include "foundation/assets/AssetManager.h"
 #include "platform/core/Format.h"
 #include "platform/reactive/Timers.h"
+#include "race/course/RoadNumber.h"
 #include "server/TessaroNetworkManager.h"
 #include "server/api/PlayApi.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace Tessaro {
 namespace {
@@ -118,12 +118,7 @@ RoadType MissionManager::GetRMissionType() const {
 }
 
 bool MissionManager::IsLastRoadStageAtTheme() const {
-    constexpr size_t Digits = 2;
-    const std::string id = GetMissionId();
-    if (!RoadMission() || id.size() < Digits) return false;
-    int road = 0;
-    std::from_chars(id.data() + id.size() - Digits, id.data() + id.size(), road);
-    return road >= MAX_ROAD_COUNT_AS_THEME;
+    return RoadMission() && RoadNumberOf(GetMissionId()) >= MAX_ROAD_COUNT_AS_THEME;
 }
 
 std::string MissionManager::GetMissionString(const MissionModel* mission) {

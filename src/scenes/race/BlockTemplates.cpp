@@ -33,7 +33,6 @@ constexpr float StartArchDistance = 16;
 constexpr RoadShape FinishShape{75, 0};
 constexpr float FinishLineDistance = 1.5f;
 /// Dressings with buildings behind the spectators.
-
 constexpr int StartDressing = 0;
 constexpr int FinishDressing = 7;
 

@@ -4,6 +4,7 @@
 #include "art/world/WorldArt.h"
 #include "art/world/WorldNodes.h"
 #include "platform/render/Portrait.h"
+#include "race/course/RoadNumber.h"
 #include "scenes/race/TrackTemplate.h"
 
 #include <nlohmann/json.hpp>
@@ -55,7 +56,7 @@ Bitmap RenderView(const std::string& mapId, const Json& track, int width, int he
     Environment environment;
     Use<Art::WorldArt>().Style(theme).light.SetEnvironmentLight(mapId, environment);
 
-    const int dressing = std::stoi(mapId.substr(mapId.size() - 2));
+    const int dressing = RoadNumberOf(mapId).value();
     const Template view("RoadView", [&](Node& root) {
         Art::AddDressedRoad(root, theme, part, dressing, Art::SceneryPlan::Kind::Road);
     });

@@ -128,6 +128,33 @@ TEST_F(RaceFlowTest, TheBackgroundHoldsTheCountDownAndPausesARunningRace) {
     EXPECT_LT(Play().ElapsedTime.Value(), 3100);
 }
 
+TEST_F(RaceFlowTest, ARaceThatLoadsInTheBackgroundWaitsAtTheStartLine) {
+    game.SetBackground(true);
+    OpenRace(game, "ROAD0101");
+    game.Wait(12);
+    EXPECT_EQ(Hub().PlayStatus.Value(), GameStatus::Pause);
+    EXPECT_LT(Play().ElapsedTime.Value(), 50);
+
+    game.SetBackground(false);
+    game.Tap("Resume");
+    RideUntil([] { return Play().Distance.Value() > 20; });
+    EXPECT_EQ(Hub().PlayStatus.Value(), GameStatus::Running);
+}
+
+TEST_F(RaceFlowTest, APauseOnTheFinishLineDoesNotCostTheWin) {
+    OpenRace(game, "ROAD0101");
+    RideUntil([] { return Play().ElapsedTime.Value() > 1000; });
+    PlayersBike()->CheatSuccess();
+    game.SetBackground(true);
+    game.Wait(1);
+    game.SetBackground(false);
+    game.Tap("Resume");
+    game.Wait(4);
+
+    EXPECT_EQ(Hub().PlayStatus.Value(), GameStatus::Success);
+    EXPECT_FALSE(FirstThemeRoad(2).Locked.Value());
+}
+
 TEST_F(RaceFlowTest, TheStartGoldHelmetPaysForFiveRacesADay) {
     game.Server().Edit(Session::Nickname, [](LocalServer::Account& account) { account.helmets.insert("H05"); });
     TessaroPref::SetCurrentHelmet("H05");
