@@ -11,7 +11,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "race/RaceAccess.h"
 #include "race/bike/BikeController.h"
+#include "race/bike/BikeEventListener.h"
 #include "race/bike/BikeStatusController.h"
 #include "race/bike/ControlHub.h"
 
@@ -111,6 +113,9 @@ void TutorialManager::Prepare() {
 void TutorialManager::CreateCharacter() {
     Assets();
     _curBike = RollInPlayersBike(Assembly);
+    // The course grows by the distance that the listener counts.
+    _curBike->BikeEventListener = std::make_shared<BikeEventListener>();
+    Play().Distance.Set(0);
     // The drag steering has no gesture that fires the booster.
     _curBike->GetNode().Add<Bike::BikeStatusControllerOfBoosterAfterDrift>();
 }

@@ -189,7 +189,7 @@ View TypedSpeech(Ref<TextComponent>& typewriter) {
 }
 
 View NextButton() {
-    return FromBottom(MainButton({}).Named("Next").Size(300, 112), 306).Hidden();
+    return FromBottom(MainButton({}).Named("Next").TextSize(56).Size(250, 108), 200).Hidden();
 }
 
 View SkipButton() {

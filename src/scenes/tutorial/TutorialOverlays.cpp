@@ -131,7 +131,7 @@ Views Offer(AdvancedIntro& intro) {
                               Answer(MainButton({}).TextSize(52), "Accept", intro._nextButton, intro._nextText),
                               Answer(MainButton({}), "Done", intro._doneButton, intro._doneButtonText).Hidden()});
     return {Dimmer(0.45f), FromTop(TypedSpeech(intro._textComponent), SpeechDepth + SpeechHeight / 2 + 40),
-            FromBottom(View(answers).Width(CardWidth), 306)};
+            FromBottom(View(answers).Width(CardWidth), 296)};
 }
 
 Views GaugePages(AdvancedGuide& guide) {

@@ -209,7 +209,7 @@ void BuildFirstRideScene(Node& root) {
               Task(lesson),
               Praise(lesson),
               Farewell(lesson),
-              NextButton().Bind(lesson._nextButton),
+              FromBottom(NextButton(), FingerLevel + 130).Bind(lesson._nextButton),
               SkipButton().Bind(lesson._skipButton),
           })
         .BuildOn(node);

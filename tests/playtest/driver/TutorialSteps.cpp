@@ -1,7 +1,10 @@
 #include "playtest/driver/TutorialSteps.h"
 
 #include "foundation/prefs/TessaroPref.h"
+#include "platform/core/SceneLoader.h"
+#include "playtest/driver/LobbySteps.h"
 #include "playtest/pilot/Autopilot.h"
+#include "scenes/tutorial/TutorialScene.h"
 
 namespace Playtest {
 
@@ -22,6 +25,11 @@ void Read(Session& game, const OnPage& onPage, std::initializer_list<const char*
         if (onPage) onPage(page);
         game.Tap(button);
     }
+}
+
+/// A player who is still being taught does not boost.
+void RideToGuide(Session& game) {
+    RideUntil(game, "the next guide", [&] { return game.IsVisible("Next"); }, false);
 }
 
 void RideToPage(Session& game, const OnPage& onPage, const std::string& node, const char* page) {
@@ -63,10 +71,10 @@ void StartBasicRide(Session& game, const std::string& option, const OnPage& onPa
 }
 
 void FollowRideGuides(Session& game, const OnPage& onPage) {
-    RideUntilVisible(game, "Next");
+    RideToGuide(game);
     Read(game, onPage, {"pedals", "finger-down"});
     Read(game, onPage, {"steering"}, "GotIt");
-    RideUntilVisible(game, "Next");
+    RideToGuide(game);
     Read(game, onPage, {"drift", "charge", "ring", "swipe-up", "long-boost", "mission"});
 }
 
@@ -83,7 +91,7 @@ void PlayBasicTutorial(Session& game, const std::string& option, const OnPage& o
 void FollowBoosterGuides(Session& game, const OnPage& onPage) {
     Read(game, onPage, {"wait", "offer"}, "Accept");
     Read(game, onPage, {"health", "checkpoints"});
-    RideUntilVisible(game, "Next");
+    RideToGuide(game);
     Read(game, onPage, {"healed", "distance", "charge", "fire", "knock-away"});
     RideToPage(game, onPage, "MissionCard", "mission");
     game.UntilVisible("MissionStrip");
@@ -119,6 +127,42 @@ void DeclineGarageTutorial(Session& game, const OnPage& onPage) {
     game.Tap("Next");
     game.Tap("Decline");
     Read(game, onPage, {"declined"}, "Decline");
+}
+
+void OpenFirstRide(Session& game) {
+    constexpr int SpareIndex = 90;
+    EnterLobby(game);
+    Use<SceneLoader>().Register(SpareIndex, {"FirstRide", Scenes::BuildFirstRideScene});
+    Use<SceneLoader>().Load(SpareIndex);
+    game.UntilVisible("Intro");
+}
+
+void SlideAndHold(Session& game, double seconds) {
+    const Vec2 rest = game.At(0.55f, 0.15f);
+    game.Finger(TouchPhase::Began, game.At(0.5f, 0.15f));
+    game.Frame();
+    game.Finger(TouchPhase::Moved, rest);
+    game.Wait(seconds);
+    game.Finger(TouchPhase::Ended, rest);
+    game.Frame();
+}
+
+void PlayFirstRide(Session& game, const OnPage& onPage) {
+    const auto reach = [&](const std::string& node, const char* page) {
+        game.UntilVisible(node);
+        if (onPage) onPage(page);
+    };
+    Read(game, onPage, {"welcome", "one-thumb", "three-things", "hands-off", "half-speed", "top-speed", "sliding"});
+    reach("TouchHere", "touch-here");
+    SlideAndHold(game, 3.5);
+    reach("Cheer", "drift-met");
+    Read(game, onPage, {"charge", "let-go"});
+    reach("Task", "booster-task");
+    SlideAndHold(game, 2.5);
+    reach("Cheer", "boost-met");
+    Read(game, onPage, {"box"}, "OpenReward");
+    game.Tap("BoxClose");
+    game.UntilScene(SceneName::Menu);
 }
 
 } // namespace Playtest

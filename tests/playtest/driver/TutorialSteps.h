@@ -41,4 +41,13 @@ void PlayGarageTutorial(Session& game, const OnPage& onPage = {});
 /// It ends in the garage.
 void DeclineGarageTutorial(Session& game, const OnPage& onPage = {});
 
+// The first ride, which the game's flow does not lead to.
+
+/// Takes a signed-up game from the title into that scene.
+void OpenFirstRide(Session& game);
+/// Slides a finger a little way, keeps it down for so long, and lifts it.
+void SlideAndHold(Session& game, double seconds);
+/// All of it, until the menu scene is open.
+void PlayFirstRide(Session& game, const OnPage& onPage = {});
+
 } // namespace Playtest

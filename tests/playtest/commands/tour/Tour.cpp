@@ -18,7 +18,7 @@ const std::vector<Chapter> Chapters = {
     {"notices", TourServerNotices},
     {"basic-tutorial", TourBasicTutorial},
     {"booster-tutorial", TourBoosterTutorial},
-    {"garage-tutorial", TourGarageTutorial},
+    {"garage-tutorial", TourGarageTutorial}, {"first-ride-tutorial", TourFirstRide},
     {"lobby", TourLobby},
     {"attendance", TourAttendance},
     {"mail", TourMail},

@@ -37,6 +37,7 @@ void TourServerNotices(Tour& tour);
 void TourBasicTutorial(Tour& tour);
 void TourBoosterTutorial(Tour& tour);
 void TourGarageTutorial(Tour& tour);
+void TourFirstRide(Tour& tour);
 void TourRoadRace(Tour& tour);
 void TourLastRoads(Tour& tour);
 void TourChallenge(Tour& tour);

@@ -79,4 +79,10 @@ void TourGarageTutorial(Tour& tour) {
     });
 }
 
+void TourFirstRide(Tour& tour) {
+    tour.game.SignUpAhead();
+    OpenFirstRide(tour.game);
+    PlayFirstRide(tour.game, Showing(tour));
+}
+
 } // namespace Playtest
