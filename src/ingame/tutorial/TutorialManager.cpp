@@ -114,7 +114,7 @@ void TutorialManager::CreateCharacter() {
     Assets();
     _curBike = RollInPlayersBike(Assembly);
     // The course grows by the distance that the listener counts.
-    _curBike->BikeEventListener = std::make_shared<BikeEventListener>();
+    _curBike->BikeEventListener = std::make_shared<BicycleController::BikeEventListener>();
     Play().Distance.Set(0);
     // The drag steering has no gesture that fires the booster.
     _curBike->GetNode().Add<Bike::BikeStatusControllerOfBoosterAfterDrift>();

@@ -193,11 +193,12 @@ View NextButton() {
 }
 
 View SkipButton() {
+    constexpr float Width = 236;
     return SecondaryButton({}, Palette::Paper, "skip")
         .Named("Skip")
         .TextSize(32)
-        .Size(236, TouchSize)
-        .At(Anchor::TopRight, -Margin, -Margin)
+        .Size(Width, TouchSize)
+        .At(Anchor::Top, (CardWidth - Width) / 2, -Margin)
         .Safe()
         .Hidden();
 }

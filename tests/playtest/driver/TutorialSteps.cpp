@@ -29,7 +29,8 @@ void Read(Session& game, const OnPage& onPage, std::initializer_list<const char*
 
 /// A player who is still being taught does not boost.
 void RideToGuide(Session& game) {
-    RideUntil(game, "the next guide", [&] { return game.IsVisible("Next"); }, false);
+    RideUntil(
+        game, "the next guide", [&] { return game.IsVisible("Next"); }, false);
 }
 
 void RideToPage(Session& game, const OnPage& onPage, const std::string& node, const char* page) {

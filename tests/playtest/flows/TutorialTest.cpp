@@ -3,8 +3,8 @@
 #include "ingame/tutorial/AbsTutorialController.h"
 #include "platform/core/Application.h"
 #include "platform/core/EnumName.h"
-#include "platform/ui/UiInspector.h"
 #include "platform/core/SceneTree.h"
+#include "platform/ui/UiInspector.h"
 #include "playtest/driver/LobbySteps.h"
 #include "playtest/driver/MailSteps.h"
 #include "playtest/driver/RaceSteps.h"
@@ -219,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(Tutorials, EveryPage, testing::Values(Lesson::Basic, Le
 
 TEST_F(TutorialTest, AMissedMissionOffersAnotherRideAndCanStillBeConfirmed) {
     const auto rideToFinish = [&] {
-        RideUntil(game, "the finish", [&] { return !game.IsIn(SceneName::RoadGame); }, false);
+        RideUntil(
+            game, "the finish", [&] { return !game.IsIn(SceneName::RoadGame); }, false);
         game.UntilVisible("Completion");
         EXPECT_EQ(Hub().TutorialType, TutorialStep::BasicFail);
         EXPECT_TRUE(game.Shows("try the booster"));
@@ -341,7 +342,8 @@ TEST_F(TutorialTest, DecliningLetsTheRaceGoOnAndBePausedAtOnce) {
 TEST_F(TutorialTest, TheFinishEndsTheMissionWithoutItsReward) {
     Begin(Lesson::Booster);
     FollowBoosterGuides(game);
-    RideUntil(game, "the finish", [&] { return game.IsVisible("Closing"); }, false);
+    RideUntil(
+        game, "the finish", [&] { return game.IsVisible("Closing"); }, false);
     game.Tap("Next");
     game.Tap("Next");
     ExpectDone("T02", false);
@@ -452,6 +454,7 @@ TEST_F(FirstRide, TeachesDriftAndBoostAndEndsWithABox) {
         }
     });
     EXPECT_FALSE(TessaroPref::GetTutorial());
+    EXPECT_GT(Play().Distance.Value(), 100) << "the road is built by this";
     EXPECT_GT(ServerAccount().gold, goldBefore);
     EXPECT_EQ(TimeScale(), 1);
 }
