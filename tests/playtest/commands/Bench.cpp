@@ -113,8 +113,7 @@ void TimeLobbyAndRace(const SessionOptions& options, Json& report) {
     const BikeChoice bike = BikeMeantFor(BenchMap);
     TessaroPref::SetCurrentBikeId(game.Server().GiveBike(Session::Nickname, bike.id, bike.level));
 
-    game.Tap("Start");
-    game.UntilScene(SceneName::Menu);
+    EnterLobby(game);
     report["lobby_ms_p50"] = Percentile(TimeFrames(game, LobbyFrames), 50);
 
     report["race_load_ms"] = Rounded(TimeRaceLoad(game));
