@@ -1,4 +1,5 @@
 # The build settings. They fill one struct, Platform::BuildSettings, through src/app/ConfiguredSettings.cpp.in.
+# The server that runs alone takes only the key text, through src/localserver/ConfiguredApiKey.cpp.in.
 
 set(SKARVEL_SERVER_ADDRESS "" CACHE STRING "The game server's base address, ending in /; empty starts the local server")
 set(SKARVEL_CA_FILE "" CACHE FILEPATH "The certificates that vouch for that server; empty takes the system's")
@@ -16,3 +17,4 @@ set(SKARVEL_GAMES_SERVICE_IDS "" CACHE STRING "Leaderboard and achievement ident
 list(TRANSFORM SKARVEL_GAMES_SERVICE_IDS REPLACE "^([^=]*)=(.*)$" "{\"\\1\", \"\\2\"}" OUTPUT_VARIABLE pairs)
 list(JOIN pairs ", " SKARVEL_GAMES_SERVICE_PAIRS)
 configure_file(${PROJECT_SOURCE_DIR}/src/app/ConfiguredSettings.cpp.in generated/ConfiguredSettings.cpp @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/src/localserver/ConfiguredApiKey.cpp.in generated/ConfiguredApiKey.cpp @ONLY)

@@ -1,5 +1,6 @@
 #include "localserver/Server.h"
 
+#include "localserver/ConfiguredApiKey.h"
 #include "platform/storage/ContentFolder.h"
 
 #include <charconv>
@@ -46,6 +47,7 @@ sigset_t BlockStopSignals() {
 void ServeUntilStopped(LocalServer::Options options) {
     const sigset_t stopSignals = BlockStopSignals();
     options.contentFolder = Platform::ContentFolder() / "server";
+    options.apiKey = LocalServer::ConfiguredApiKey();
     const LocalServer::Server server(std::move(options));
     fmt::print("listening on {}\n", server.BaseAddress());
     std::fflush(stdout);

@@ -25,7 +25,7 @@ private:
     void OnShopListed(int gold, bool success);
 
     bool _isBusy = false; ///< A timed renewal is under way.
-    /// The spinner on show; a dead handle when it went with its scene.
+    /// The spinner on show; a dead handle when it went with its pool.
     std::optional<Ref<Node>> _currentLoading;
 };
 

@@ -2,6 +2,7 @@
 
 #include "foundation/CDebug.h"
 #include "foundation/scenes/TessaroSceneManager.h"
+#include "platform/core/LogFeed.h"
 #include "platform/net/HttpClient.h"
 #include "server/api/BikeApi.h"
 #include "server/api/CommonApi.h"
@@ -88,6 +89,8 @@ bool TessaroNetworkManager::HandleError(const std::optional<HttpResponse>& respo
 
 void TessaroNetworkManager::HandleLogout() {
     CDebug::LogError("HandleLogout");
+    // The reset takes the log forwarder with it.
+    Use<LogFeed>().Flush();
     TessaroSceneManager::Instance()->ResetScene();
 }
 

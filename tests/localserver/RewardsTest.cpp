@@ -99,9 +99,11 @@ TEST_F(RewardsTest, MailIsPagedPastACollectedOneAndExpires) {
     EXPECT_EQ(NewestMail()["title"], "Welcome to the club!");
 }
 
-TEST_F(RewardsTest, AMailedRiderIsOwnedAtOnce) {
+TEST_F(RewardsTest, AMailedRiderIsOwnedAtOnceAndTheMailShowsOnce) {
     op.SendMail("Ada", Reward{.rewardForm = "CHARACTER", .characterId = "JH"});
     EXPECT_EQ(Begin()["character"], Parse(R"(["MW","SL","JH"])"));
+    EXPECT_EQ(NewestMail()["contents"]["characterId"], "JH");
+    EXPECT_EQ(NewestMail()["title"], "Welcome to the club!");
 }
 
 } // namespace

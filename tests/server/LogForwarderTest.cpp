@@ -48,6 +48,15 @@ TEST_F(LogForwarderTest, ForwardsErrorsAndExceptionsOnceAndOnlyToANamedCollector
     EXPECT_THAT(server.TakeRequests(), IsEmpty());
 }
 
+TEST_F(LogForwarderTest, TheLineOfAForcedSignOutLeavesBeforeTheReset) {
+    TessaroPref::SetNickName("Ada");
+    TessaroNetworkManager::HandleLogout();
+    RunFrames(5);
+    const auto requests = server.TakeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_THAT(requests[0].body, testing::AllOf(testing::HasSubstr("HandleLogout"), testing::HasSubstr("Ada")));
+}
+
 TEST_F(LogForwarderTest, MasksCredentialsInTextsThatAreNotQuiteJson) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"reqToken" : "cut sho)", R"({"reqToken" : "***)"},

@@ -7,12 +7,14 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Format.h"
 #include "platform/core/Routine.h"
+#include "platform/reactive/Timers.h"
 
 namespace Tessaro {
 
 namespace {
 
 constexpr std::string_view LobbyMusic = "MAIN";
+constexpr double PauseCheckSeconds = 0.05;
 
 AudioClipPtr ClipNamed(std::string_view name) {
     return AssetManager::Instance()->LoadAudio(std::string(name));
@@ -29,6 +31,14 @@ void BikeAudioPlayer::OnCreate() {
 void BikeAudioPlayer::OnActivate() {
     GameEventManager::StartListening(GameEvent::PlayEffectAudio, this, &BikeAudioPlayer::PlayAudio);
     GameEventManager::StartListening(GameEvent::EnableBGM, this, &BikeAudioPlayer::PlayAndStopBGM);
+
+    // A bike that stands still in time makes no sound. Its next step sets the pedals' volume again.
+    const auto hushWhilePaused = [this] {
+        const bool paused = Use<Clock>().TimeScale() == 0;
+        if (_pedalSource && paused) _pedalSource->SetVolume(0);
+        if (_overlaySource) _overlaySource->SetVolume(paused ? 0 : _pedalSoundLimitVolume);
+    };
+    Every(WhileActive(), PauseCheckSeconds, hushWhilePaused, TimeBase::Real);
 }
 
 void BikeAudioPlayer::OnDeactivate() {

@@ -35,6 +35,10 @@ Json MailView(const Player& player, const Mail& mail) {
     return view;
 }
 
+bool BringsRider(const Mail& mail) {
+    return mail.reward && mail.reward->rewardForm == Form::Character;
+}
+
 /// Newest first.
 Json List(Call call) {
     Player& player = call.player;
@@ -43,12 +47,17 @@ Json List(Call call) {
     player.account.newMail = false;
 
     Json page = Json::array();
-    for (const Mail& mail : player.account.mail | std::views::reverse) {
+    bool hasMore = false;
+    for (Mail& mail : player.account.mail | std::views::reverse) {
         if (mail.serial >= before) continue;
-        if (std::ssize(page) == player.figures.mail.pageSize) return {{"hasMore", true}, {"list", page}};
+        hasMore = std::ssize(page) == player.figures.mail.pageSize;
+        if (hasMore) break;
         page.push_back(MailView(player, mail));
+        if (BringsRider(mail)) mail.read = true;
     }
-    return {{"hasMore", false}, {"list", page}};
+    // The game never says that it has collected a rider, and the account has the rider already: such mail shows once.
+    std::erase_if(player.account.mail, [](const Mail& mail) { return BringsRider(mail) && mail.read; });
+    return {{"hasMore", hasMore}, {"list", page}};
 }
 
 Json Collect(Call call) {

@@ -2,7 +2,6 @@
 
 #include "data/db/TessaroDatabase.h"
 #include "foundation/GameEventManager.h"
-#include "foundation/prefs/ChecksumPref.h"
 #include "foundation/prefs/TessaroPref.h"
 #include "foundation/scenes/TessaroSceneManager.h"
 #include "foundation/ui/Messages.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "server/TessaroNetworkManager.h"
 #include "server/account/Providers.h"
+#include "server/account/SplashLanguageController.h"
 #include "server/api/CommonApi.h"
 
 namespace Tessaro::Ui::main::PopUp {
@@ -23,9 +23,9 @@ void ShowSpinner(bool show) {
 
 std::string NameOf(ProviderType provider) {
     switch (provider) {
-    case ProviderType::GooglePlay: return TextOf("accountBtnPlayGame");
-    case ProviderType::GameCenter: return TextOf("accountBtnGameCenter");
-    case ProviderType::Facebook: return TextOf("accountBtnFacebook");
+    case ProviderType::GooglePlay: return TextOf(SplashLanguageController::accountBtnPlayGame);
+    case ProviderType::GameCenter: return TextOf(SplashLanguageController::accountBtnGameCenter);
+    case ProviderType::Facebook: return TextOf(SplashLanguageController::accountBtnFacebook);
     default: return "Facebook";
     }
 }
@@ -119,9 +119,9 @@ void LoginSyncPresenter::SignInToOtherAccount() {
 }
 
 void LoginSyncPresenter::SendSync() {
-    ChecksumPref::ClearChecksum();
-    TessaroDatabase::Instance().ResetAll();
-    TessaroPref::SetLastShopTimer(0);
+    // The reset forgets the checksums and the shop's timer first. A disk that refuses the rest must not leave this
+    // game running under the other account's token.
+    Guarded(Place::current(), [] { TessaroDatabase::Instance().ResetAll(); });
     TessaroSceneManager::Restart();
 }
 

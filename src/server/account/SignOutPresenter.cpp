@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "server/DeviceIdentity.h"
 #include "server/TessaroNetworkManager.h"
+#include "server/account/SplashLanguageController.h"
 #include "server/api/CommonApi.h"
 
 namespace Tessaro::Ui::main::PopUp {
@@ -36,7 +37,8 @@ void SignOutPresenter::LoadString() {
         contentsText->SetText(TextOf("settingsLogoutBody03"));
     } else {
         const std::string provider =
-            TextOf(DeviceIdentity::IsAndroid() ? "accountBtnPlayGame" : "accountBtnGameCenter");
+            TextOf(DeviceIdentity::IsAndroid() ? SplashLanguageController::accountBtnPlayGame
+                                               : SplashLanguageController::accountBtnGameCenter);
         titleText->SetText(TextOf("settingsLogoutTitle"));
         contentsText->SetText(Format(TextOf("settingsLogoutBody01") + '\n' + TextOf("settingsLogoutBody02"), provider));
     }

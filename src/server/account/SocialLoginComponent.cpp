@@ -6,8 +6,11 @@
 #include "foundation/ui/Messages.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "server/account/SplashLanguageController.h"
 
 namespace Tessaro {
+
+using ProviderKeys = SplashLanguageController;
 
 void SocialLoginComponent::OnCreate() {
     // The sizes are in points, and the canvas has two units to a point.
@@ -23,9 +26,10 @@ void SocialLoginComponent::SetLoginType(LoginType loginType) {
 void SocialLoginComponent::SetUi() {
     iconImage->SetSprite(AssetManager::Instance()->GetSocialIcon(_loginType));
     switch (_loginType) {
-    case LoginType::FB: return ShowTexts("accountBtnFacebook", "accountBtnFacebookLogin");
-    case LoginType::GameCenter: return ShowTexts("accountBtnPlayGame", "accountBtnPlayGameLogin");
-    case LoginType::Guest: return ShowTexts("accountBtnGuest", "accountBtnDevice");
+    case LoginType::FB: return ShowTexts(ProviderKeys::accountBtnFacebook, ProviderKeys::accountBtnFacebookLogin);
+    case LoginType::GameCenter:
+        return ShowTexts(ProviderKeys::accountBtnPlayGame, ProviderKeys::accountBtnPlayGameLogin);
+    case LoginType::Guest: return ShowTexts(ProviderKeys::accountBtnGuest, ProviderKeys::accountBtnDevice);
     case LoginType::Error: return;
     }
 }
@@ -33,9 +37,11 @@ void SocialLoginComponent::SetUi() {
 void SocialLoginComponent::SetUi(LoginType loginType, bool logged) {
     iconImage->SetSprite(AssetManager::Instance()->GetSocialIcon(loginType));
     if (loginType == LoginType::GameCenter) {
-        ShowTexts("accountBtnPlayGame", logged ? "settingsAccountPlayGameReady" : "settingsAccountPlayGameLogin");
+        ShowTexts(ProviderKeys::accountBtnPlayGame,
+                  logged ? "settingsAccountPlayGameReady" : "settingsAccountPlayGameLogin");
     } else if (loginType == LoginType::FB) {
-        ShowTexts("accountBtnFacebook", logged ? "settingsAccountFacebookReady" : "accountBtnFacebookLogin");
+        ShowTexts(ProviderKeys::accountBtnFacebook,
+                  logged ? "settingsAccountFacebookReady" : ProviderKeys::accountBtnFacebookLogin);
     }
 }
 

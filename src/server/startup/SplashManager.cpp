@@ -39,6 +39,12 @@ void CreateObject(std::string name) {
     (node.Add<Managers>(), ...);
 }
 
+/// False when the hub has given up on its data and asks the player to restart.
+bool HubIsComplete() {
+    const ModelManager& hub = *ModelManager::Instance();
+    return hub.ProfileModel && !hub.StageModel.Stages.empty();
+}
+
 /// Draws each kind of surface once, so that no shader is first compiled in the middle of a race.
 void WarmUpShaders() {
     if (Use<Clock>().IsFrameDrawn())
@@ -129,7 +135,7 @@ void SplashManager::OpenGateIfDue(bool uiCompleted, bool serverCompleted) {
     const SplashModelManager& model = *SplashModelManager::Instance();
     if (model.forceUpdate) return GameEventManager::TriggerEvent(GameEvent::ForceUpdate);
     if (model.serverBlock) return GameEventManager::TriggerEvent(GameEvent::ServerBlock);
-    if (!uiCompleted) return;
+    if (!uiCompleted || !HubIsComplete()) return;
     GameEventManager::TriggerEvent(GameEvent::Prepare);
     _asyncOperation->allowActivation = true;
 }

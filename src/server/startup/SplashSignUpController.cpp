@@ -76,7 +76,10 @@ void SplashSignUpController::ShowDetails(TermsPage type) {
     ShowSpinner(true);
     const auto onReply = [this, type](bool success, const auto& pages) {
         ShowSpinner(false);
-        if (!success) return GameEventManager::TriggerEvent(GameEvent::ShowError);
+        if (!success) {
+            GameEventManager::TriggerEvent(GameEvent::ShowError);
+            return ShowMessage(this, TextOf("networkError"));
+        }
         _policyUrl = pages->policy;
         _privacyUrl = pages->privacy;
         ShowTerms(type);
@@ -148,12 +151,13 @@ void SplashSignUpController::OnLoggedIn(bool success, bool needJoin, const std::
 }
 
 void SplashSignUpController::StoreSignIn(const std::string& nickName) const {
+    // The flag goes last: with a flag but no nickname, sign-up would open again and its provider never answer.
+    TessaroPref::SetNickName(nickName);
     if (_loginType == LoginType::Guest) {
         TessaroPref::SetLogin(_loginType, true);
     } else {
         Providers::MarkSignedIn(Providers::TypeOf(_loginType));
     }
-    TessaroPref::SetNickName(nickName);
 }
 
 // The nickname.

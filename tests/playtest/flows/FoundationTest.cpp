@@ -62,6 +62,22 @@ TEST_F(FoundationTest, MusicCrossFadesAndASwitchDuringAFadeInIsObeyed) {
     EXPECT_THAT(Playing(), ElementsAre(Pair("ZEPHYROS", 0.5f)));
 }
 
+TEST_F(FoundationTest, TheBikesLoopsAreSilentDuringAPause) {
+    SwitchMusic(false);
+    BikeAudioPlayer& player = *BikeAudioPlayer::Instance();
+    player.SetInGameMode(MapConstants::THEME::GHOST, MapConstants::MAP_TYPE::ROAD);
+    player.SetSpeed(5, 10);
+    player.PlayOverlay(AudioItem::BOOSTER_1);
+    Use<Clock>().SetTimeScale(0);
+    game.Wait(0.2);
+    EXPECT_THAT(Playing(), ElementsAre(Pair("BOOSTER_1", 0), Pair("PEDAL", 0)));
+
+    Use<Clock>().SetTimeScale(1);
+    player.SetSpeed(5, 10);
+    game.Wait(0.2);
+    EXPECT_THAT(Playing(), ElementsAre(Pair("BOOSTER_1", 0.5f), Pair("PEDAL", 0.25f)));
+}
+
 TEST_F(FoundationTest, OnlyThePopUpsFirstClickCountsEvenWhileTimeStandsStill) {
     DisposableGroup owner;
     std::vector<std::string> answers;

@@ -75,7 +75,7 @@ TEST_F(MailBoxTest, EachKindIsCollectedOnceAndKept) {
     EXPECT_TRUE(Hub().MyBikesModel->Owns("1005"));
     EXPECT_EQ(TessaroPref::GetCharacterId(), "JH");
     EXPECT_THAT(TessaroPref::GetCharacters(), testing::Contains("JH"));
-    EXPECT_EQ(List().Count(), 1) << "the server is not told of a collected rider";
+    EXPECT_EQ(List().Count(), 0);
 }
 
 TEST_F(MailBoxTest, PagesArriveOnceEachAndTheListKeepsItsPlace) {

@@ -6,6 +6,7 @@
 #include "foundation/ui/Messages.h"
 #include "localserver/storage/Notices.h"
 #include "playtest/driver/SignUpSteps.h"
+#include "server/startup/SplashModelManager.h"
 
 namespace Playtest {
 namespace {
@@ -105,6 +106,16 @@ TEST_F(SignUpTest, AnAccountThatTheServerHasLostLeadsToANewSignUp) {
     SignUpAsGuest(game);
     EXPECT_EQ(TessaroPref::GetCurrentLan(), LanguagesType::eng);
     EXPECT_THAT(game.Server().Nicknames(), ElementsAre(Session::Nickname));
+}
+
+TEST_F(SignUpTest, DataThatTheGameCannotUseKeepsItOnTheTitle) {
+    game.SignUpAhead();
+    game.Server().Edit(Session::Nickname, [](LocalServer::Account& account) { account.bikes.clear(); });
+    game.Until("the splash scene", SplashModelManager::InstanceExists);
+    SplashModelManager::Instance()->UiCompleted.Set(true); // As after signing in to an account that exists.
+    game.Wait(6);
+    EXPECT_TRUE(game.Shows(TextOf("unidentifiedError")) && game.IsIn(SceneName::Splash));
+    EXPECT_EQ(errors.Excuse("zero bike") + errors.Excuse("Not have any bikes"), 2);
 }
 
 TEST_F(SignUpTest, MaintenanceAndAForcedUpdateStopTheGame) {
