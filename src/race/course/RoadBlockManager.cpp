@@ -30,7 +30,7 @@ void RoadBlockManager::CreateMap(const Payload& param) {
     if (!_track) {
         const auto& roadId = param.As<std::string>();
         CDebug::Log("RoadId : " + roadId);
-        _track = AssetManager::Instance()->GetRoad(roadId);
+        _track = TrackPrefab ? Instantiate(TrackPrefab) : AssetManager::Instance()->GetRoad(roadId);
         _track->SetActive(true);
     }
     Init();

@@ -21,6 +21,8 @@ public:
     int MaxObstacleCount = 10;
     /// How many blocks are switched on, without items or rivals, when the course is built.
     int InitBlockCount = 5;
+    /// When set, it is ridden in place of the level's own track.
+    Template TrackPrefab;
 
     void CreateMap(const Payload& param) override;
     void DeleteMap(const Payload& param) override;

@@ -27,19 +27,19 @@ void AddRace(Node& root, const BikeAssembly& rig, AbsMapBlockManager& course, Mi
     manager._advancedTutorialController = {"BoosterTutorial", BuildBoosterTutorial};
 }
 
-void BuildRoadScene(Node& root) {
-    const BikeAssembly rig = AddRideRig(root);
-    // Only a challenge is ridden for points.
-    rig.effectController->_enableScoreEffect = false;
-    AddRace(root, rig, AddRoadCourse(root), MissionType::Road);
-}
-
 void BuildChallengeScene(Node& root) {
     const BikeAssembly rig = AddRideRig(root);
     AddRace(root, rig, AddChallengeCourse(root), MissionType::Challenge);
 }
 
 } // namespace
+
+void BuildRoadScene(Node& root) {
+    const BikeAssembly rig = AddRideRig(root);
+    // Only a challenge is ridden for points.
+    rig.effectController->_enableScoreEffect = false;
+    AddRace(root, rig, AddRoadCourse(root), MissionType::Road);
+}
 
 void RegisterRaceScenes() {
     SceneLoader& scenes = Use<SceneLoader>();

@@ -23,6 +23,7 @@ namespace Tessaro::Scenes {
 
 namespace {
 
+constexpr const char* ControlFigures = "tuning/race_controls.json";
 /// Beside the start line, low, looking back at the bike as it rolls in.
 constexpr Vec3 IntroPlace{2.6f, 1.1f, 3.6f};
 /// The cameras that aim at the bike aim at its rider's hips.
@@ -91,16 +92,6 @@ BikeCameraController& AddCameraRig(Node& root, const Json& settings) {
     return cameras;
 }
 
-ControlHub& AddControls(Node& root, const Json& settings) {
-    Node& node = root.AddChild("Controls");
-    auto& hub = node.Add<ControlHub>();
-    auto& input = node.Add<UserInputController>();
-    input._sensitiveRatioCurve = Curve::FromJson(settings.at("swipeGain"));
-    input.BoosterType = UserInputController::BoosterInputType::UP_SWIPE;
-    input.SetEnabled(false);
-    return hub;
-}
-
 void RegisterTuning(const char* path, const char* file) {
     Use<Templates>().Register(
         path, [file](Node& root) { root.Add<Bike::BikeBaseConfiguration>().Load(Use<Resources>().ReadJson(file)); });
@@ -108,12 +99,22 @@ void RegisterTuning(const char* path, const char* file) {
 
 } // namespace
 
+ControlHub& AddRideControls(Node& root) {
+    Node& node = root.AddChild("Controls");
+    auto& hub = node.Add<ControlHub>();
+    auto& input = node.Add<UserInputController>();
+    input._sensitiveRatioCurve = Curve::FromJson(Use<Resources>().ReadJson(ControlFigures).at("swipeGain"));
+    input.BoosterType = UserInputController::BoosterInputType::UP_SWIPE;
+    input.SetEnabled(false);
+    return hub;
+}
+
 BikeAssembly AddRideRig(Node& root) {
-    const Json settings = Use<Resources>().ReadJson("tuning/race_controls.json");
+    const Json settings = Use<Resources>().ReadJson(ControlFigures);
     Node& camera = AddMainCamera(root);
     auto& animation = root.AddChild("BikeAnimation").Add<BikeAnimationController>();
     Art::SetUpBikeAnimation(animation);
-    return {.controlHub = AddControls(root, settings),
+    return {.controlHub = AddRideControls(root),
             .effectController = Art::AddBikeEffects(root.AddChild("BikeEffects"), &camera),
             .animationController = animation,
             .cameraController = AddCameraRig(root, settings),

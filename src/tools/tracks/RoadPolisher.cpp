@@ -15,7 +15,7 @@ constexpr std::string_view AuthoringMarkers[] = {"In", "Out", "Obs", "Golds"};
 
 void Strip(BlockController& block, bool compaction) {
     Node& node = block.GetNode();
-    node.SetName(Content::Trimmed(Content::Replaced(node.Name(), "(Clone)", "")));
+    node.SetName(TemplateNameOf(node));
     if (compaction) {
         node.DestroyChildren();
         block.ThemeInfos.clear();
@@ -60,6 +60,10 @@ void Measure(const Blocks& blocks, RoadInfo& info) {
 }
 
 } // namespace
+
+std::string TemplateNameOf(const Node& block) {
+    return Content::Trimmed(Content::Replaced(block.Name(), "(Clone)", ""));
+}
 
 Node* RoadPolisher::PolishRoadMap(Node& road, float checkPointDefaultDistance, bool compaction) {
     if (!road.Get<RoadInfo>()) {

@@ -9,6 +9,9 @@
 
 namespace Tessaro::Tools {
 
+/// The name of the template that a block was made from: its own, less what copying adds.
+std::string TemplateNameOf(const Node& block);
+
 /// Works out a track's curve signals, checkpoints and lengths, and strips what only its author needed. As a component
 /// it polishes the children of RoadGroup, one in each frame.
 class RoadPolisher : public Component {

@@ -72,8 +72,8 @@ Json ValuesOf(const BlockController& block) {
 } // namespace
 
 Json BakeTrack(const std::string& mapId, const TrackSource& source) {
-    Node& road = LayOut(mapId, source);
     CheckOpening(source);
+    Node& road = LayOut(mapId, source);
     CheckClearance(road, source);
     RoadPolisher::PolishRoadMap(road, source.figures.value("checkPointDistance", RoadInfo::DefaultCheckPointDistance),
                                 true);

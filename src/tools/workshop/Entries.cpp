@@ -1,6 +1,8 @@
 #include "tools/workshop/Workshop.h"
 
 #include "scenes/common/KitGallery.h"
+#include "scenes/tutorial/TutorialScene.h"
+#include "tools/workshop/WorkshopScenes.h"
 
 namespace Tessaro::Workshop {
 
@@ -8,6 +10,19 @@ using namespace Art;
 
 std::vector<Entry> Entries() {
     return {
+        {"track-maker", "Track maker", "Lay blocks, bake them and ride the result", "map", Palette::Gold,
+         BuildTrackMaker},
+        {"building-setter", "Building setter", "Give a finished track one theme's look", "home", Palette::Violet,
+         BuildBuildingSetter},
+        {"debug-race", "Race with debug panel", "Steering value, tuning sets and cheats", "wrench", Palette::Hot,
+         BuildDebugRace},
+        {"prototype", "Prototype: endless road", "The first bicycle, on the first streamer", "infinity",
+         Palette::Orange, BuildPrototypeRoad},
+        {"prototype-track", "Prototype: test track", "Four bends and a finish line", "bicycle", Palette::Health,
+         BuildPrototypeTrack},
+        {"test-components", "Test components", "Wheel, normals, sounds and widgets", "cone", Palette::Cool,
+         BuildTestBench},
+        {"first-ride", "First ride", "The early tutorial", "book", Palette::Paper, Scenes::BuildFirstRideScene},
         {"kit-gallery", "Interface kit", "Every word that screens are laid out in", "sliders", Palette::Steel,
          Scenes::BuildKitGallery},
     };

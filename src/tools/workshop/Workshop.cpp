@@ -2,6 +2,7 @@
 
 #include "app/LocalServerHost.h"
 #include "foundation/Singleton.h"
+#include "foundation/audio/BikeAudioPlayer.h"
 #include "foundation/prefs/NetworkInfoPref.h"
 #include "foundation/prefs/TessaroPref.h"
 #include "foundation/scenes/SceneName.h"
@@ -36,8 +37,8 @@ Entry EntryNamed(const std::string& name) {
 
 View EntryButton(const Entry& entry) {
     const View texts = Column({Heading(Raw(entry.title)).TextLeft(), Note(Raw(entry.note)).TextLeft()}).Gap(0);
-    const View row = Slab(Raised).Height(124).Pad(36, 0).Gap(20).Row({
-        Disc(entry.color, 88).Holding({Icon(entry.icon, 50, Palette::Ink)}),
+    const View row = Slab(Raised).Height(110).Pad(36, 0).Gap(20).Row({
+        Disc(entry.color, 80).Holding({Icon(entry.icon, 46, Palette::Ink)}),
         texts,
         Icon("next", 36, Palette::Slate),
     });
@@ -47,14 +48,16 @@ View EntryButton(const Entry& entry) {
 }
 
 View Masthead() {
-    return Row({Icon("tools", 84, Palette::Gold), Shout(Raw("WORKSHOP")).Width(440)}).Height(150);
+    return Row({Icon("tools", 84, Palette::Gold), Shout(Raw("WORKSHOP")).Width(440)}).Height(130);
 }
 
 void BuildList(Node& root) {
+    BikeAudioPlayer::Instance()->InitMainMenu();
     Views buttons;
     for (const Entry& entry : Entries())
         buttons.push_back(EntryButton(entry));
-    CanvasOf(Order::Screens, {Page({Masthead(), Kerb(), Scroller(buttons)}).Named("SceneList")}).AddTo(root);
+    CanvasOf(Order::Screens, {Page({Masthead(), Kerb(), Scroller(buttons, AlongY, 10)}).Named("SceneList")})
+        .AddTo(root);
 }
 
 /// Outlives the scenes: it hides the splash scene until the server has answered, and then minds the back key.
@@ -104,9 +107,15 @@ bool IsReady() {
 
 void Open(const std::string& name) {
     const Entry entry = EntryNamed(name);
-    Use<Renderer>().environment = {};
-    if (entry.open) return entry.open();
-    Use<SceneLoader>().Register(EntryScene, {entry.name, entry.build});
+    entry.open ? entry.open() : OpenScene(name, entry.build);
+}
+
+void OpenScene(const std::string& name, Builder build) {
+    const auto buildAfresh = [build = std::move(build)](Node& root) {
+        Use<Renderer>().environment = {};
+        build(root);
+    };
+    Use<SceneLoader>().Register(EntryScene, {name, buildAfresh});
     Use<SceneLoader>().Load(EntryScene);
 }
 

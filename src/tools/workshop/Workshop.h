@@ -31,6 +31,8 @@ void Start(const std::string& firstEntry = {});
 bool IsReady();
 /// Throws when there is no such entry.
 void Open(const std::string& name);
+/// Loads a scene that is not in the list.
+void OpenScene(const std::string& name, Builder build);
 /// What the back key does in every scene.
 void ReturnToList();
 
