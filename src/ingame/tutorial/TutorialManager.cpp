@@ -25,7 +25,7 @@ namespace {
 
 // Real seconds.
 constexpr double PageSeconds = 1;
-constexpr double SuccessSeconds = 3;
+constexpr double PraiseSeconds = 3;
 
 // Game seconds.
 constexpr float DriftAsked = 3;
@@ -221,7 +221,7 @@ Routine TutorialManager::ShowDriftMissionSuccess() {
     Pause();
     ShowSuccess(_driftMissionTitleScriptId, _driftMissionSuccessScriptId);
     Hide(*_successBottomMessageText->GetNode().Parent());
-    co_await RealSeconds(SuccessSeconds);
+    co_await RealSeconds(PraiseSeconds);
     Hide(_successView);
 }
 
@@ -287,7 +287,7 @@ Routine TutorialManager::ShowBoosterClear() {
     ShowSuccess(_boosterMissionTitleScriptId, _boosterMissionSuccessScriptId);
     Show(*_successBottomMessageText->GetNode().Parent());
     Write(_successBottomMessageText, _boosterMissionSuccessBottomScriptId);
-    co_await RealSeconds(SuccessSeconds);
+    co_await RealSeconds(PraiseSeconds);
 }
 
 void TutorialManager::ShowTutorialClear() {
