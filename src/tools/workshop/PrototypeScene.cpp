@@ -311,6 +311,7 @@ View HealthBar() {
 
 View RunScreen(PrototypeRun& run) {
     const auto again = [] { Open(Use<SceneLoader>().CurrentName()); };
+    const auto drawLines = [&run](bool on) { run.bicycle->DrawsDebugLines = on; };
     const PlayModel& play = Play();
     return SafeColumn({
         SceneHeader("Prototype", {Showing(CurrencyPill(Currency::Gold), "Amount", play.CollectedGold, "{0:0}")}),
@@ -325,6 +326,7 @@ View RunScreen(PrototypeRun& run) {
             .PassTouches(),
         Space(),
         Column({Heading(Raw("Steer as in a race. Swipe up to boost.")).TextSize(34).Outlined(),
+                SettingRow("eye", Raw("Draw the travel direction"), SwitchFor(run, drawLines)),
                 MainButton(Raw("START")).Named("Begin").OnClick(run, &PrototypeRun::Begin)})
             .Bind(run.startPanel),
         Column({Popping(Shout().Named("Verdict").Bind(run.verdict)),

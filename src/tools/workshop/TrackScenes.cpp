@@ -144,7 +144,7 @@ View TrackMakerScreen(MapMaker& maker) {
     const auto showBuildings = [&maker](bool shown) { shown ? maker.ShowBuildings() : maker.HideBuildings(); };
     const View count = Slab().Height(TouchSize).Holding(
         {Heading(Raw("BLOCKS ")).Named("Count").Wide(Margin).Bind(maker._textBlockCount)});
-    const View hint = Slab().Height(56).Holding({Note(Raw("straight5 opens and closes a curve")).Wide(Margin)});
+    const View hint = Slab().Height(56).Holding({Note(Raw("Frame curves with straight5")).Wide(Margin)});
     return SafeColumn({
         SceneHeader("Track maker"),
         Row({BlockPalette(maker), Column({count, hint, Space()}).Gap(6).Tall()}).Grow().Wide(),

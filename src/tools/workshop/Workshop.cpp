@@ -6,9 +6,11 @@
 #include "foundation/prefs/NetworkInfoPref.h"
 #include "foundation/prefs/TessaroPref.h"
 #include "foundation/scenes/SceneName.h"
+#include "foundation/ui/BasicPopupComponent.h"
 #include "localserver/Operator.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/SceneTree.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
@@ -71,7 +73,9 @@ private:
     void OnStart() override { Run(StartUp()); }
 
     void OnFrame() override {
-        if (_isReady && Use<SceneLoader>().CurrentIndex() != ListScene && Use<Input>().TakeBack()) ReturnToList();
+        if (!_isReady || Use<SceneLoader>().CurrentIndex() == ListScene || !Use<Input>().WasPressed(Key::Back)) return;
+        // A message outlives scenes, and would be left standing over the list.
+        if (!Use<SceneTree>().FindComponent<BasicPopupComponent>() && Use<Input>().TakeBack()) ReturnToList();
     }
 
     Routine StartUp() {

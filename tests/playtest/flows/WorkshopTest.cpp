@@ -13,7 +13,9 @@
 #include "race/course/BlockController.h"
 #include "race/course/RoadInfo.h"
 #include "tools/authoring/MapMaker.h"
+#include "tools/authoring/Road.h"
 #include "tools/prototype/DriftBicycle.h"
+#include "tools/prototype/RideCompanions.h"
 #include "tools/tracks/RoadPolisher.h"
 
 namespace Playtest {
@@ -105,6 +107,17 @@ TEST_F(WorkshopTest, ATrackThatRunsIntoItselfIsRefusedWithTheReason) {
         game.Tap("right30x40");
     game.Tap("Bake");
     game.Until("the refusal", [&] { return game.Shows("too near its own"); });
+    game.Back();
+    EXPECT_FALSE(game.IsVisible("SceneList"));
+}
+
+TEST_F(WorkshopTest, ThePlaceholdersFailAloud) {
+    OpenWorkshop(game);
+    Node& node = Node::Create("Placeholders");
+    node.Add<Tools::Road>();
+    EXPECT_THROW(GameEventManager::TriggerEvent(GameEvent::CreateMap), Tools::NotImplemented);
+    node.Add<Bike::BicycleDriver>();
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("not implemented")));
 }
 
 TEST_F(WorkshopTest, ShowingBuildingsTwiceDoesNotDoubleThemOnStrippedOrWholeBlocks) {
@@ -245,8 +258,9 @@ TEST_F(PrototypeTest, ItRidesTheTestTrackToTheFinishAndScores) {
     EXPECT_GT(Play().CollectedGold.Value(), 5);
     // 300 m, less the 10 up to the first marker, which does not count.
     EXPECT_NEAR(Play().Distance.Value(), 290, 2.5);
-    EXPECT_EQ(bicycle->GetGroundHits().size(), 2u);
-    EXPECT_THAT(bicycle->GetGroundHits(), AllOf(SizeIs(2), Each(Field(&Vec3::y, FloatNear(0, 0.01f)))));
+    bicycle->GetGroundHits();
+    EXPECT_THAT(bicycle->GetGroundHits(), AllOf(SizeIs(2), Each(Field(&Vec3::y, FloatNear(0, 0.01f)))))
+        << "a second call";
 
     game.Wait(6);
     TapEach({"Again", "Begin"});
