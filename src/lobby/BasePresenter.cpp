@@ -1,7 +1,7 @@
 #include "lobby/BasePresenter.h"
 
 #include "foundation/audio/BikeAudioPlayer.h"
-#include "platform/input/Input.h"
+#include "lobby/BackKey.h"
 #include "race/RaceAccess.h"
 
 namespace Tessaro::Ui {
@@ -24,7 +24,7 @@ bool BasePresenter::IsBlocked() const {
 }
 
 bool BasePresenter::TakeBackKey() const {
-    return !IsBlocked() && Use<Input>().TakeBack();
+    return !IsBlocked() && TakeBackUnlessCovered();
 }
 
 void BasePresenter::PlayButtonSound(AudioItem item) const {

@@ -21,7 +21,7 @@ protected:
 
     /// True while a request shows its spinner or the timed box is being opened.
     bool IsBlocked() const;
-    /// Takes this frame's press of the back key, unless input is blocked. Ask it after every other condition.
+    /// Takes this frame's press of the back key, unless input is blocked or the screen is covered. Ask it last.
     bool TakeBackKey() const;
     void PlayButtonSound(AudioItem item) const;
 };

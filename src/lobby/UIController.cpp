@@ -111,7 +111,7 @@ void UIController::ShowStore() {
 }
 
 void UIController::ShowMyBike() {
-    // A message of the bike shop can lead here from the main screen, and the upgrade scene stands in the showroom.
+    // Whichever way led here: the upgrade scene stands in the showroom.
     _characterBikeManager->Pause();
     SwitchTo(*myBikeUIObject, WithGoods);
     TessaroPref::SetNewMyBike(false);

@@ -59,7 +59,7 @@ void BasicPopupComponent::Hide() {
     disposal.Clear();
     if (!IsActive()) return;
     Trigger("Hide");
-    After(disposal, HideSeconds, [this, pooled = UsePool] { pooled ? Despawn() : GetNode().Destroy(); });
+    _hiding = After(disposal, HideSeconds, [this, pooled = UsePool] { pooled ? Despawn() : GetNode().Destroy(); });
 }
 
 void BasicPopupComponent::Despawn(Node* node) {

@@ -47,6 +47,8 @@ public:
 
     /// Disarms both buttons and closes the pop-up without running a callback.
     void Hide();
+    /// It has been answered, and is on its way out.
+    bool IsHiding() const { return _hiding.IsActive(); }
     /// Gives a node, or else the pop-up's own, back to the pool.
     void Despawn(Node* node = nullptr);
 
@@ -57,6 +59,7 @@ private:
     void Trigger(std::string_view name) const;
 
     DisposableGroup disposal;
+    Subscription _hiding;
 };
 
 } // namespace Tessaro

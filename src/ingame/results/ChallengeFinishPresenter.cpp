@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "race/RaceAccess.h"
+#include "race/flow/RaceBooks.h"
 #include "server/TessaroNetworkManager.h"
 #include "server/api/PlayApi.h"
 
@@ -44,16 +45,28 @@ std::string SecondsText(float seconds) {
     return TimeText(std::llround(seconds * 1000.0));
 }
 
+/// What each line of the tally adds to the score.
+struct Points {
+    explicit Points(const PlayModel& play)
+        : distance(static_cast<int>(std::ceil(play.Distance.Value()))), drift(static_cast<int>(play.DriftTime)),
+          booster(static_cast<int>(play.BoosterTime * PointsPerBoosterSecond)),
+          perfect(PerfectPoints * play.PerfectCount), awesome(AwesomePoints * play.AwesomeCount),
+          nice(NicePoints * play.NiceCount), knockDown(KnockDownPoints * play.KnockDownCount) {}
+
+    int Total() const { return distance + drift + booster + perfect + awesome + nice + knockDown; }
+
+    int distance, drift, booster, perfect, awesome, nice, knockDown;
+};
+
 void HideMask(const ChallengeFinishPresenter::Stage& stage) {
     stage.effect->Find("mask")->SetActive(false);
 }
 
-void KeepBestScore(const CurrentStageModel& stage, int score) {
-    for (const auto& map : Hub().StageModel.Stages.at(stage.ThemeId.Value())->Maps) {
-        if (map->MapId != stage.MapId.Value() || map->Record.Value() >= score) continue;
-        map->Record.Set(score);
-        Hub().MapDataDao->InsertOrUpdate(*map).Run();
-    }
+void KeepBestScore(int score) {
+    MapModel& map = RaceBooks::CurrentMap();
+    if (map.Record.Value() >= score) return;
+    map.Record.Set(score);
+    Hub().MapDataDao->InsertOrUpdate(map).Run();
 }
 
 void ReportToLeaderboard(const std::string& themeId, int score) {
@@ -96,6 +109,7 @@ void ChallengeFinishPresenter::SetValues() {
     _knockDown.text->SetText(std::to_string(play.KnockDownCount));
     SetRainbowBoxes(play.CollectedBox.Value());
     Run(StartScoreCount());
+    SendServer(Points(play).Total());
 }
 
 void ChallengeFinishPresenter::SetRainbowBoxes(int count) const {
@@ -107,25 +121,24 @@ void ChallengeFinishPresenter::SetRainbowBoxes(int count) const {
 }
 
 Routine ChallengeFinishPresenter::StartScoreCount() {
-    const PlayModel& play = Play();
+    const Points points(Play());
     // The distance is the bulk of the score, and is not counted.
-    _score = static_cast<int>(std::ceil(play.Distance.Value()));
+    _score = points.distance;
     co_await CountUp(_distance, 0);
 
     _time.effect->SetActive(true);
     co_await Seconds(ScoreShowSeconds);
     HideMask(_time);
 
-    co_await CountUp(_driftTime, static_cast<int>(play.DriftTime));
-    co_await CountUp(_boosterTime, static_cast<int>(play.BoosterTime * PointsPerBoosterSecond));
-    co_await CountUp(_perfect, PerfectPoints * play.PerfectCount);
-    co_await CountUp(_awesome, AwesomePoints * play.AwesomeCount);
-    co_await CountUp(_nice, NicePoints * play.NiceCount);
-    co_await CountUp(_knockDown, KnockDownPoints * play.KnockDownCount);
+    co_await CountUp(_driftTime, points.drift);
+    co_await CountUp(_boosterTime, points.booster);
+    co_await CountUp(_perfect, points.perfect);
+    co_await CountUp(_awesome, points.awesome);
+    co_await CountUp(_nice, points.nice);
+    co_await CountUp(_knockDown, points.knockDown);
 
     _scoreEffect->SetActive(true);
     SetBox(_score);
-    SendServer(_score);
 }
 
 Routine ChallengeFinishPresenter::CountUp(Stage stage, int points) {
@@ -152,7 +165,7 @@ void ChallengeFinishPresenter::SendServer(int score) {
     TessaroNetworkManager::Instance()->PlayApi().EndChallenge(
         stage.MapId.Value(), play.CollectedGold.Value(), static_cast<int>(play.Distance.Value()),
         play.ElapsedTime.Value(), score, play.CollectedBox.Value());
-    KeepBestScore(stage, score);
+    KeepBestScore(score);
     ReportToLeaderboard(stage.ThemeId.Value(), score);
 }
 

@@ -5,8 +5,8 @@
 
 namespace Tessaro {
 
-/// The screen after every challenge run. It counts the score up stage by stage, and only then decides the box, sends
-/// the result to the server, keeps the best score and reports to the leaderboard.
+/// The screen after every challenge run. It sends the result, keeps the best score and reports to the leaderboard at
+/// once, so that quitting cannot lose them. Then it counts the score up stage by stage, and offers the box.
 class ChallengeFinishPresenter : public BaseFinishPresenter {
 public:
     /// One line of the tally.

@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "race/RaceAccess.h"
 #include "race/flow/MainManager.h"
+#include "race/flow/RaceBooks.h"
 
 namespace Tessaro {
 
@@ -27,11 +28,9 @@ bool IsLastRoadOfAll(const CurrentStageModel& stage) {
 /// Makes it the current stage, with the player's record and stars on it.
 void Choose(const CurrentStageModel& stage) {
     Hub().SetCurrentStageData(stage);
-    for (const auto& map : Hub().StageModel.Stages.at(stage.ThemeId.Value())->Maps) {
-        if (map->MapId != stage.MapId.Value()) continue;
-        Hub().CurrentStageModel.Record = map->Record.Value();
-        Hub().CurrentStageModel.Rate = map->Rate.Value();
-    }
+    const MapModel& map = RaceBooks::CurrentMap();
+    Hub().CurrentStageModel.Record = map.Record.Value();
+    Hub().CurrentStageModel.Rate = map.Rate.Value();
 }
 
 } // namespace

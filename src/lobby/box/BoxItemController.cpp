@@ -28,14 +28,13 @@ Look LookOfLevel(int level) {
     }
 }
 
-void AddCharacter(const std::string& characterId) {
+} // namespace
+
+void BoxItemController::AddCharacter(const std::string& characterId) {
     std::vector<std::string> owned = TessaroPref::GetCharacters();
-    if (std::ranges::count(owned, characterId) > 0) return;
     owned.push_back(characterId);
     TessaroPref::SetCharacters(owned);
 }
-
-} // namespace
 
 void BoxItemController::OnCreate() {
     GetNode().SetName("BoxItemController");
@@ -164,7 +163,8 @@ void BoxItemController::Reveal(Effect& effect, std::string_view type, const BoxR
     } else {
         // Opened first, so that a card that cannot be made still leaves a box that can be closed.
         effect.Open();
-        if (type != RewardType::Character) bikeCardModel = effect.ShowBikeCard(reward.id);
+        if (type == RewardType::Character) return effect.ShowRider(reward.id);
+        bikeCardModel = effect.ShowBikeCard(reward.id);
     }
 }
 

@@ -16,6 +16,9 @@ public:
     Template basicPopup;
     Template boxEffect;
 
+    /// Makes the rider an owned one; harmless for one that is.
+    static void AddCharacter(const std::string& characterId);
+
 private:
     using Effect = GachaBoxOpenEffectController;
 

@@ -8,6 +8,7 @@
 #include "foundation/ui/Messages.h"
 #include "foundation/ui/iCollectionViewCell.h"
 #include "lobby/cards/BikeCardUtil.h"
+#include "lobby/profile/CharacterComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/reactive/Timers.h"
@@ -54,6 +55,10 @@ void GachaBoxOpenEffectController::ShowGold() {
 
 void GachaBoxOpenEffectController::ShowCrank(int crank) {
     AddItem(_crankPrefabs.at(std::clamp<int>(crank, 1, std::ssize(_crankPrefabs)) - 1), *ItemParent);
+}
+
+void GachaBoxOpenEffectController::ShowRider(const std::string& characterId) {
+    Instantiate(_riderCard, CardParent.Get()).GetInTree<CharacterComponent>(Include::Inactive)->SetData(characterId);
 }
 
 std::shared_ptr<BikeCardModel> GachaBoxOpenEffectController::ShowBikeCard(const std::string& bikeId) {

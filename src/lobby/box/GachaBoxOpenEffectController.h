@@ -57,15 +57,18 @@ public:
     /// For one crank, two, and so on; the last is for that many or more.
     std::vector<Template> _crankPrefabs;
     Template _bikeCard;
+    /// A CharacterComponent is on or below its root.
+    Template _riderCard;
 
     Observable<bool> ServerCompleted;
     Observable<bool> EffectCompleted;
 
     /// Dresses the box and starts the intro.
     void Init(BoxType boxType);
-    // At most one of these three puts something in the box.
+    // At most one of these four puts something in the box.
     void ShowGold();
     void ShowCrank(int crank);
+    void ShowRider(const std::string& characterId);
     /// The caller releases the card's camera. A bike that the catalogue lacks gets no card.
     std::shared_ptr<BikeCardModel> ShowBikeCard(const std::string& bikeId);
     /// The reward is known: the box opens as soon as its intro is over.

@@ -5,6 +5,7 @@
 #include "foundation/assets/AssetManager.h"
 #include "foundation/ui/BasicPopupComponent.h"
 #include "foundation/ui/Messages.h"
+#include "lobby/BackKey.h"
 #include "lobby/cards/BikeCardComponent.h"
 #include "lobby/cards/BikeCardUtil.h"
 #include "lobby/cards/BikeShopCameraController.h"
@@ -84,7 +85,7 @@ void CommonBikeListPresenter::OnStart() {
 
 void CommonBikeListPresenter::OnFrame() {
     if (!PopUpOpened) {
-        if (Use<Input>().TakeBack()) GoBack(GameEvent::UIMain);
+        if (TakeBackUnlessCovered()) GoBack(GameEvent::UIMain);
     } else if (_popUpObject && _popUpObject->IsActive() && Use<Input>().TakeBack()) {
         _popUpObject->Despawn();
         CloseInfoPopUp();

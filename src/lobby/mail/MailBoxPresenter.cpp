@@ -5,9 +5,9 @@
 #include "foundation/GameEventManager.h"
 #include "foundation/prefs/TessaroPref.h"
 #include "foundation/ui/Messages.h"
+#include "lobby/BackKey.h"
 #include "lobby/mail/MailComponent.h"
 #include "lobby/mail/MailDetailPresenter.h"
-#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "race/RaceAccess.h"
@@ -41,7 +41,7 @@ void MailBoxPresenter::OnActivate() {
 }
 
 void MailBoxPresenter::OnFrame() {
-    if (!Use<Input>().TakeBack()) return;
+    if (!TakeBackUnlessCovered()) return;
     detailMail->IsActive() ? detailMail->SetActive(false) : Close();
 }
 

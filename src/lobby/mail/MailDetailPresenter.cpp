@@ -5,7 +5,7 @@
 #include "foundation/prefs/TessaroPref.h"
 #include "foundation/ui/Clicks.h"
 #include "foundation/ui/Messages.h"
-#include "lobby/box/GachaBoxOpenEffectController.h"
+#include "lobby/box/BoxItemController.h"
 #include "lobby/mail/MailComponent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -71,9 +71,7 @@ void MailDetailPresenter::Collect() {
 }
 
 void MailDetailPresenter::GrantCharacter(const std::string& characterId) const {
-    std::vector<std::string> owned = TessaroPref::GetCharacters();
-    owned.push_back(characterId);
-    TessaroPref::SetCharacters(owned);
+    Controllers::BoxItemController::AddCharacter(characterId);
     TessaroPref::SetCharacterId(characterId);
     GameEventManager::TriggerEvent(GameEvent::UIChangeCharacter);
     Close();

@@ -51,6 +51,7 @@ void CharacterBikeManager::OnCreate() {
 
 void CharacterBikeManager::RegisterEvent() {
     GameEventManager::StartListening(GameEvent::UIMain, this, &CharacterBikeManager::StartBikeAnimation);
+    GameEventManager::StartListening(GameEvent::UIChangeCharacter, this, &CharacterBikeManager::ChangeRider);
     _panRecognizer = Use<Input>().Recognise<PanGesture>();
     _panRecognizer->accepts = [](Vec2 point) { return !Use<UiSystem>().Hit(point); };
     _panRecognizer->Updated.Subscribe(this, [this](GestureState state) { OnPan(state); });
@@ -94,6 +95,11 @@ void CharacterBikeManager::StartBikeAnimation() {
     _cameraBase->SetEuler(_cameraBaseRotation);
     xDegrees = yDegrees = 0;
     panVelocity = Vec2(0);
+}
+
+void CharacterBikeManager::ChangeRider() {
+    // While paused it waits for the main screen's return, which rebuilds it.
+    if (_characterCamera->IsActive()) StartBikeAnimation();
 }
 
 void CharacterBikeManager::RemoveBike() {

@@ -73,6 +73,7 @@ private:
     void UnRegisterEvent() override;
 
     void SetShown(bool shown) const;
+    void ChangeRider();
     void RemoveBike();
     BodyRig& SeatRider(Bike::BikeController& bike);
     void AddEffects(const Bike::BikeController& bike, int level) const;

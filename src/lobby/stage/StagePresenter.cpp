@@ -3,12 +3,12 @@
 #include "foundation/CDebug.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/scenes/TessaroSceneManager.h"
+#include "lobby/BackKey.h"
 #include "lobby/stage/MapDetailComponent.h"
 #include "lobby/stage/ThemeComponent.h"
 #include "lobby/widgets/MainCurrentBikePresenter.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Routine.h"
-#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -41,7 +41,7 @@ void StagePresenter::OnStart() {
 }
 
 void StagePresenter::OnFrame() {
-    if (!Use<Input>().TakeBack()) return;
+    if (!TakeBackUnlessCovered()) return;
     _popUpOpen ? DisablePopUp(mapDetailComponent->GetNode()) : GoBack(GameEvent::UIMain);
 }
 

@@ -25,14 +25,6 @@ int WholeMetres() {
     return static_cast<int>(Play().Distance.Value());
 }
 
-MapModel& CurrentMap() {
-    const CurrentStageModel& stage = Hub().CurrentStageModel;
-    for (const auto& map : Hub().StageModel.Stages.at(stage.ThemeId.Value())->Maps) {
-        if (map->MapId == stage.MapId.Value()) return *map;
-    }
-    throw std::invalid_argument("Cannot find current index");
-}
-
 void KeepBest(MapModel& map, int stars, int milliseconds) {
     map.Rate.Set(std::max(map.Rate.Value(), stars));
     if (map.Record.Value() == 0 || milliseconds < map.Record.Value()) {
@@ -42,6 +34,14 @@ void KeepBest(MapModel& map, int stars, int milliseconds) {
 }
 
 } // namespace
+
+MapModel& CurrentMap() {
+    const CurrentStageModel& stage = Hub().CurrentStageModel;
+    for (const auto& map : Hub().StageModel.Stages.at(stage.ThemeId.Value())->Maps) {
+        if (map->MapId == stage.MapId.Value()) return *map;
+    }
+    throw std::invalid_argument("Cannot find current index");
+}
 
 void AddToProfile() {
     if (const auto profile = Hub().ProfileModel) {

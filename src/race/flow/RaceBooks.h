@@ -3,8 +3,15 @@
 #include <cstdint>
 #include <string>
 
+namespace Tessaro {
+struct MapModel;
+}
+
 /// What the end of a race adds to the profile, the records, the server, the achievements and the leaderboards.
 namespace Tessaro::RaceBooks {
+
+/// The stage model's entry for the hub's current stage; throws when there is none.
+MapModel& CurrentMap();
 
 void AddToProfile();
 /// Sends the result of the hub's current road and, when it earned a star, keeps the record and opens what follows.

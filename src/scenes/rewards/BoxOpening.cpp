@@ -1,5 +1,6 @@
 #include "scenes/rewards/BoxOpening.h"
 
+#include "art/effects/CanvasEffects.h"
 #include "art/props/BoxStage.h"
 #include "art/props/Goods.h"
 #include "art/props/RewardBox.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TouchArea.h"
+#include "scenes/account/AccountViews.h"
 #include "scenes/bikes/BikeCards.h"
 #include "scenes/common/MessagePopups.h"
 
@@ -35,6 +37,12 @@ void AddStage(Node& root, Effect& opening) {
     opening.GoldParent = stage.goldParent;
 }
 
+View RiderCard() {
+    constexpr float Width = 440;
+    const auto glow = [](Node& node) { AddCardGlow(node, {Width, 1.45f * Width}, Palette::Gold); };
+    return Stack({View("Glow").Size(0).Do(glow), RiderTile(Width).PassTouches()}).Named("WonRider");
+}
+
 void GivePrizes(Effect& opening) {
     Resources& resources = Use<Resources>();
     opening._goldPrefabs = GoldHeapPieces();
@@ -43,6 +51,7 @@ void GivePrizes(Effect& opening) {
     opening._bikeCard = Use<Templates>().Require(LargeCardPath);
     opening._cardSprite = {LargeCardFrame("SS"), LargeCardFrame("S"), LargeCardFrame("A"), LargeCardFrame("B"),
                            LargeCardFrame("C")};
+    opening._riderCard = RiderCard().AsTemplate();
     opening._numberPrefab = Picture(0, 0).Named("Digit").AsTemplate();
     for (int digit = 0; Sprite & sprite : opening._numberSprites)
         sprite = resources.RequireSprite("Sprites/box/digit" + std::to_string(digit++));

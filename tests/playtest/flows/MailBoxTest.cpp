@@ -1,6 +1,7 @@
 #include "playtest/flows/LobbyTest.h"
 
 #include "foundation/prefs/TessaroPref.h"
+#include "lobby/main/CharacterBikeManager.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/UiInspector.h"
 #include "playtest/driver/MailSteps.h"
@@ -69,6 +70,7 @@ TEST_F(MailBoxTest, EachKindIsCollectedOnceAndKept) {
     ReadMail(game, 4);
     game.Tap("Collect");
     EXPECT_FALSE(game.IsVisible("MailPopup"));
+    EXPECT_EQ(Find<CharacterBikeManager>().CharacterId, "JH") << "the showroom is in view";
 
     Reopen();
     ExpectGoodsAsOnServer();
@@ -138,6 +140,7 @@ TEST_F(MailBoxTest, OfflineItSaysSoAndLosesNothing) {
 
 TEST_F(MailBoxTest, ABikeWaitsWhileTheGarageIsFull) {
     FillGarage(game);
+    game.Server().GiveGoods(Session::Nickname, 1000, 0);
     Send({Mails::Bike("1005")});
     EnterLobby(game);
     OpenMail(game);
@@ -147,10 +150,33 @@ TEST_F(MailBoxTest, ABikeWaitsWhileTheGarageIsFull) {
     EXPECT_TRUE(game.IsVisible("GarageFull"));
     EXPECT_EQ(ServerAccount().mail.size(), 1u);
 
-    game.Server().Edit(Session::Nickname, [](Account& account) { ++account.slots; });
-    Reopen();
+    game.Back();
+    game.Back();
+    for (const char* button : {"GarageButton", "AddSlot", "Confirm"})
+        game.Tap(button);
+    game.Back();
+    OpenMail(game);
     Collect(0);
     EXPECT_TRUE(Hub().MyBikesModel->Owns("1005"));
+    EXPECT_EQ(ServerAccount().bikes.back().bikeId, "1005");
+}
+
+TEST_F(MailBoxTest, TheBackKeyLeavesAloneWhatLiesUnderABoxOrAMessage) {
+    Send({Mails::Gold(700)});
+    EnterLobby(game);
+    game.SetOnline(false);
+    OpenMail(game);
+    game.Back();
+    game.SetOnline(true);
+    game.Tap("Confirm");
+    game.UntilVisible("RewardMail");
+    game.Wait(0.5);
+
+    ReadMail(game, 0);
+    game.Tap("Collect");
+    game.Back();
+    CloseBox(game);
+    EXPECT_TRUE(game.IsVisible("MailPopup"));
 }
 
 TEST_F(MailBoxTest, TextsAndUnknownRewardsCanBeReadAndClosed) {

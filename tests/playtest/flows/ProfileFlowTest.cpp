@@ -70,7 +70,18 @@ TEST_F(ProfileFlow, AHelmetIsWonWornAndGivesItsBonus) {
     OpenRace(game, "ROAD0101");
     game.Wait(1);
     EXPECT_THAT(FigureIn(PlayersBike()->GetNode()), HasSubstr("H02"));
-    EXPECT_FLOAT_EQ(PlayersBike()->BuffGoldRatio, 1.05f);
+
+    const int before = ServerAccount().gold;
+    constexpr int Picked = 1000;
+    Play().CollectedGold.Set(Picked);
+    std::vector<int> counts;
+    DisposableGroup watching;
+    Play().CollectedGold.Subscribe(watching, [&](int gold) { counts.push_back(gold); });
+    Ride(game);
+    game.UntilVisible("Retry");
+    ASSERT_GE(counts.size(), 2u);
+    EXPECT_NEAR(counts.back(), 1.05 * counts.end()[-2], 1) << "the finish adds a twentieth";
+    EXPECT_EQ(ServerAccount().gold, before + counts.back());
 }
 
 TEST_F(ProfileFlow, ShowsTheTotalsAndOpensOnThePageOfTheWornHelmet) {

@@ -93,12 +93,15 @@ TEST_F(RaceScreensFlow, TheHudFollowsTheRideAndItsRingFiresTheBooster) {
 }
 
 TEST_F(RaceScreensFlow, TheGaugeSoundsEachStepOnceAndScalesWithTheHelmet) {
-    Open("ROAD0101");
-    Hud().SetMaxBoosterTime(5);
+    SignUpToRide(game, "ROAD0101", 0);
+    game.Server().Edit(Session::Nickname, [](LocalServer::Account& account) { account.helmets.insert("H09"); });
+    TessaroPref::SetCurrentHelmet("H09");
+    OpenRace(game, "ROAD0101");
     UntilRaceRuns(game);
+    // A tenth more than the plain 3.5 s, so a step is 0.77 s.
     const EventCounter sounds(GameEvent::PlayEffectAudio);
-    const std::vector<std::pair<float, int>> chargesAndSounds{{0.9f, 0}, {1.1f, 1}, {1.9f, 1}, {5, 2},
-                                                              {-3, 2},   {0, 2},    {1.1f, 3}};
+    const std::vector<std::pair<float, int>> chargesAndSounds{{0.75f, 0}, {0.8f, 1}, {1.5f, 1}, {3.9f, 2},
+                                                              {-3, 2},    {0, 2},    {1.1f, 3}};
     for (const auto& [charge, count] : chargesAndSounds) {
         Play().BoostTimer.Set(charge);
         EXPECT_EQ(sounds.Count(), count) << "at " << charge;

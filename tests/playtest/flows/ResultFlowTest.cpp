@@ -145,7 +145,7 @@ TEST_F(ResultFlow, AThemesLastRoadLeadsToTheNextTheme) {
     errors.Excuse(NextCrewLine);
 }
 
-TEST_F(ResultFlow, AChallengeIsCountedUpBeforeItIsSentAndKeepsTheBestScore) {
+TEST_F(ResultFlow, AChallengeIsSentBeforeItIsCountedUpAndKeepsTheBestScore) {
     Clear("ROAD0115", RoadsPerTheme - 1);
     game.Tap("Next");
     game.Tap("Challenge");
@@ -163,11 +163,13 @@ TEST_F(ResultFlow, AChallengeIsCountedUpBeforeItIsSentAndKeepsTheBestScore) {
                           10 * play.KnockDownCount;
         game.UntilVisible("ChallengeResult");
         game.Tap("Retry");
+        best = std::max(best, score);
+        EXPECT_FALSE(game.IsVisible("ResultBox")) << "it is still counting";
         EXPECT_EQ(ServerAccount().records["CROAD01"].best, best);
+        EXPECT_EQ(Map("CROAD01").Record.Value(), best);
 
         OpenResultBox(game);
         EXPECT_THAT(game.TextOf("TotalScore"), HasSubstr(Format("{0:N0}", score)));
-        best = std::max(best, score);
         game.Tap("Retry");
     }
     EXPECT_THAT(boxes.ids, ElementsAre("I0010", "I0011"));

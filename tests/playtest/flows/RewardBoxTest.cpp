@@ -159,19 +159,24 @@ TEST_F(RewardBox, ABikeIsKeptWhateverBecomesOfItsCard) {
     EXPECT_EQ(Hub().MyBikesModel->Count.Value(), 4);
 }
 
-TEST_F(RewardBox, ARiderFromTheMailIsOwnedAtOnce) {
-    game.Server().SendMail(Session::Nickname, LocalServer::Reward{.rewardForm = "CHARACTER", .characterId = "JH"});
+TEST_F(RewardBox, ARiderInABoxIsShownAndOwnedAtOnce) {
+    game.Server().SendMail(Session::Nickname, std::nullopt);
     EnterLobby(game);
     std::string mailId;
     Hub().LoadMailList(Hub(), std::nullopt,
                        [&](bool, const ModelList<MailBoxModel>& mails, bool) { mailId = mails.at(0)->MailId; });
     game.Until("the mail", [&] { return !mailId.empty(); });
+    // Attached only now, as the server drops a rider's mail once it has listed it.
+    game.Server().Edit(Session::Nickname, [](LocalServer::Account& account) {
+        account.mail.back().reward = LocalServer::Reward{.rewardForm = "CHARACTER", .characterId = "JH"};
+    });
 
     const Testing::EventCounter opened(GameEvent::MailBoxOpened);
     const auto open = [&] {
         GameEventManager::TriggerEvent(GameEvent::OpenMailBox, std::pair(mailId, Effect::BoxType::RAINBOW));
     };
     open();
+    game.UntilVisible("WonRider");
     CloseBox(game);
     EXPECT_THAT(TessaroPref::GetCharacters(), testing::Contains("JH"));
 
