@@ -35,6 +35,7 @@ private:
 // The commands. Each fills in its part of the report, and throws when it cannot go on.
 
 void RunBench(Invocation& call, Json& report);
+void RunCareer(Invocation& call, Json& report);
 void RunKill(Invocation& call, Json& report);
 void RunMonkey(Invocation& call, Json& report);
 void RunRide(Invocation& call, Json& report);

@@ -16,9 +16,10 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"bench", "[--only garage]", RunBench},
+    {"career", "[--roads N]", RunCareer},
     {"kill", "[--times N]", RunKill},
     {"monkey", "--minutes N [--faults]", RunMonkey},
-    {"ride", "MAP [--bike ID] [--level N] [--steer tap|swipe] [--idle] [--shots DIR]", RunRide},
+    {"ride", "MAP [--bike ID] [--level N] [--steer tap|swipe] [--idle|--novice] [--shots DIR]", RunRide},
     {"script", "FILE [--signed-up | --scene [NAME]]", RunScript},
     {"sheet", "DIR [--only SUBJECT]", RunSheet},
     {"tour", "DIR [--only CHAPTER]", RunTour},

@@ -1,8 +1,8 @@
 #include "playtest/driver/StageSteps.h"
 
-#include "platform/core/Format.h"
 #include "platform/ui/UiInspector.h"
 #include "platform/ui/UiRect.h"
+#include "playtest/pilot/Ride.h"
 #include "race/RaceAccess.h"
 
 namespace Playtest {
@@ -63,8 +63,7 @@ void ClearRoadsAhead(Session& game, int count, int stars) {
     constexpr int FirstTimeMs = 48'210;
     constexpr int FurtherMs = 1'370;
     for (int road = 0; road < count; ++road) {
-        const std::string mapId = Format("ROAD{0:D2}{1:D2}", road / RoadsPerTheme + 1, road % RoadsPerTheme + 1);
-        game.Server().SetRecord(Session::Nickname, mapId, {.star = stars, .best = FirstTimeMs + road * FurtherMs});
+        game.Server().SetRecord(Session::Nickname, RoadId(road), {.star = stars, .best = FirstTimeMs + road * FurtherMs});
     }
 }
 

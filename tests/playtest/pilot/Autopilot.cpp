@@ -18,7 +18,6 @@ namespace {
 constexpr float PlanSeconds = 0.2f;
 
 // Aiming.
-constexpr float AimSeconds = 0.36f;
 constexpr float ShortestAim = 5;
 /// Half would be exact; less turns in early, which makes up for the time that a tap takes to bite.
 constexpr float BendShare = 0.15f;
@@ -30,9 +29,10 @@ constexpr float ShareToStay = 0.4f;
 // The finger, in seconds.
 constexpr float ShortestLift = 0.05f;
 constexpr float ShortestTouch = 0.15f;
-constexpr float TouchShowsAfter = 0.25f;
+/// These two come on top of the reaction time.
+constexpr float TouchShowsAfter = 0.15f;
+constexpr float FlickShowsAfter = 0.3f;
 constexpr float FlickSeconds = 0.085f;
-constexpr float FlickShowsAfter = 0.4f;
 
 // The booster.
 /// Seconds worth firing for when nothing but time counts.
@@ -58,6 +58,12 @@ bool Chases(Goal goal) {
 
 float HeadingOf(Vec3 direction) {
     return Degrees(std::atan2(direction.x, direction.z));
+}
+
+/// Wanders between -1 and 1, and does not repeat within a race.
+float Wobble() {
+    const double time = Use<Clock>().Time();
+    return static_cast<float>(std::sin(1.7 * time) + std::sin(4.1 * time)) / 2;
 }
 
 } // namespace
@@ -146,17 +152,17 @@ TurnWish Autopilot::Aim(float frameSeconds) const {
     Vec3 position = run.bike->GetNode().Position();
     float heading = HeadingOf(run.bike->GetNode().Forward());
     for (const Thumb::Move& move : _thumb.Pending()) {
-        heading += move.turn;
+        heading += move.turn * _skill.foresight;
         position += AngleAxis(heading, Up) * Forward * speed * frameSeconds;
     }
 
-    const float from = speed * Thumb::ReactionSeconds;
-    const float reach = std::max(speed * AimSeconds, ShortestAim);
+    const float from = speed * _skill.reactionSeconds;
+    const float reach = std::max(speed * _skill.aimSeconds, ShortestAim);
     const auto onLine = [&](float ahead) {
         return run.sight.PointAt({ahead, run.line.SideAt(run.sight.Distance() + ahead)});
     };
     const Vec3 target = onLine(from + reach);
-    const float bearing = DeltaAngle(heading, HeadingOf(target - position));
+    const float bearing = DeltaAngle(heading, HeadingOf(target - position)) + _skill.wobbleDegrees * Wobble();
     // On a bend even a bike that is right on the line sees its target off to one side.
     const float expected = run.sight.Bend(from, from + reach) * BendShare;
     return {.rate = 2 * bearing * std::max(speed, ShortestAim) / reach, .error = bearing - expected};
@@ -164,7 +170,7 @@ TurnWish Autopilot::Aim(float frameSeconds) const {
 
 // A new touch makes a sliding bike bite again, and wakes a finger that a crash or a pause has made the game forget.
 bool Autopilot::MustRegrip() const {
-    return _run->heldSeconds > TouchShowsAfter && _run->looseSeconds > ShortestLift;
+    return _run->heldSeconds > _skill.reactionSeconds + TouchShowsAfter && _run->looseSeconds > ShortestLift;
 }
 
 bool Autopilot::WantsCharge() const {
@@ -178,7 +184,7 @@ bool Autopilot::WantsCharge() const {
 bool Autopilot::WantsBoost(TurnWish turn) const {
     const Run& run = *_run;
     const BikeController& bike = *run.bike;
-    if (bike.Status() == BikeStatus::BOOST || !bike.EnabledBooster || run.sinceFlick < FlickShowsAfter) return false;
+    if (bike.Status() == BikeStatus::BOOST || !bike.EnabledBooster || run.sinceFlick < _skill.reactionSeconds + FlickShowsAfter) return false;
     if (std::abs(turn.rate) > CalmRate || std::abs(turn.error) > CalmError) return false;
     if (std::abs(run.sight.Bend(0, bike.CurSpeed())) > CalmRate) return false;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "playtest/pilot/RacingLine.h"
+#include "playtest/pilot/Skill.h"
 #include "playtest/pilot/Steering.h"
 
 namespace Tessaro::Bike {
@@ -14,6 +15,8 @@ namespace Playtest {
 
 class Autopilot {
 public:
+    explicit Autopilot(Skill skill = Skill::Practised()) : _skill(skill), _thumb(skill.reactionSeconds) {}
+
     /// Off, it rides as a player who has not found the booster yet.
     bool usesBooster = true;
 
@@ -47,6 +50,7 @@ private:
     bool WantsCharge() const;
     bool WantsBoost(TurnWish turn) const;
 
+    Skill _skill;
     Thumb _thumb;
     std::optional<Run> _run;
 };

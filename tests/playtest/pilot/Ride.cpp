@@ -1,6 +1,7 @@
 #include "playtest/pilot/Ride.h"
 
 #include "foundation/scenes/TessaroSceneManager.h"
+#include "platform/core/Format.h"
 #include "platform/core/SceneTree.h"
 #include "platform/physics/RigidBody.h"
 #include "playtest/pilot/Autopilot.h"
@@ -74,8 +75,8 @@ public:
     }
 
     /// Runs the next frame, as a picture when one is due.
-    void Frame() {
-        if (_due.empty() || _due.begin()->first > Use<Clock>().RealTime()) return _game.Frame();
+    void Frame(Drawing drawing = Drawing::Off) {
+        if (_due.empty() || _due.begin()->first > Use<Clock>().RealTime()) return _game.Frame(drawing);
         _game.Shot(_folder / (_due.extract(_due.begin()).mapped() + ".png"));
     }
 
@@ -97,6 +98,10 @@ bool HasEnded() {
 }
 
 } // namespace
+
+std::string RoadId(int road) {
+    return Format("ROAD{0:D2}{1:D2}", road / RoadsPerTheme + 1, road % RoadsPerTheme + 1);
+}
 
 BikeChoice BikeMeantFor(const std::string& mapId) {
     if (!mapId.starts_with("ROAD")) return StarterBike;
@@ -141,12 +146,13 @@ std::uint64_t Ride(Session& game, const RideOptions& options) {
 
     const Ref<BikeController> bike = PlayersBike();
     const Ref<StepHash> hash = Node::Create("StepHash").Add<StepHash>(*bike);
-    Autopilot pilot;
+    Autopilot pilot(options.skill);
     for (double seconds = 0; !HasEnded() && !(options.until && options.until()); seconds += Session::FrameSeconds) {
         if (seconds > LongestRideSeconds) throw std::runtime_error("The ride does not end");
         if (!options.idle) pilot.Advance(Session::FrameSeconds);
         photographer.Watch(*bike);
-        photographer.Frame();
+        const bool draws = options.drawEverySeconds > 0 && std::fmod(seconds, options.drawEverySeconds) < Session::FrameSeconds;
+        photographer.Frame(draws ? Drawing::On : Drawing::Off);
     }
     pilot.Release();
     hash->GetNode().Destroy();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/driver/Session.h"
+#include "playtest/pilot/Skill.h"
 
 namespace Tessaro::Bike {
 class BikeController;
@@ -12,6 +13,11 @@ struct BikeChoice {
     std::string id;
     int level = 0;
 };
+
+inline constexpr int RoadCount = 45;
+
+/// "ROAD0101" for 0, and so on through the themes.
+std::string RoadId(int road);
 
 /// The bike that a road's source names; the starter bike for a challenge course.
 BikeChoice BikeMeantFor(const std::string& mapId);
@@ -28,6 +34,9 @@ Tessaro::Bike::BikeController* PlayersBike();
 struct RideOptions {
     /// Nobody touches the screen.
     bool idle = false;
+    Skill skill = Skill::Practised();
+    /// Draws a frame this often; never at 0.
+    double drawEverySeconds = 0;
     /// Where to save a picture of the first roll-in, drift, boost, overtake, knock-down, crash and end; empty for none.
     std::filesystem::path shots;
     /// Ends the ride early when it gives true.

@@ -9,7 +9,7 @@ using namespace Platform;
 
 void Thumb::Advance(const Move& move, float frameSeconds) {
     _pending.push_back(move);
-    while (std::ssize(_pending) > std::lround(ReactionSeconds / frameSeconds)) {
+    while (std::ssize(_pending) > std::lround(_reactionSeconds / frameSeconds)) {
         Touch(_pending.front().place);
         _pending.pop_front();
     }

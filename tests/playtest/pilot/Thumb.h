@@ -10,8 +10,6 @@ namespace Playtest {
 /// The autopilot's only way to act: one finger, which does what was decided a reaction time ago.
 class Thumb {
 public:
-    static constexpr float ReactionSeconds = 0.1f;
-
     /// What the finger does for one frame.
     struct Move {
         /// In screen widths from the bottom left corner; none for a lifted finger.
@@ -19,6 +17,8 @@ public:
         /// How far the pilot expects this frame to turn the bike, in degrees to the right.
         float turn = 0;
     };
+
+    explicit Thumb(float reactionSeconds) : _reactionSeconds(reactionSeconds) {}
 
     /// Queues this frame's move and carries out the one that is due.
     void Advance(const Move& move, float frameSeconds);
@@ -30,6 +30,7 @@ public:
 private:
     void Touch(std::optional<Platform::Vec2> place);
 
+    float _reactionSeconds;
     std::deque<Move> _pending;
     std::optional<Platform::Vec2> _place;
 };
