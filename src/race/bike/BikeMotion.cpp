@@ -4,6 +4,7 @@
 #include "race/RaceAccess.h"
 #include "race/bike/BikeBaseConfiguration.h"
 #include "race/bike/BikeController.h"
+#include "race/course/PathManager.h"
 
 namespace Tessaro::Bike {
 
@@ -23,6 +24,8 @@ constexpr float HandleRestoreRate = 5;
 constexpr float DriftFloorShare = 0.65f;
 constexpr float MaxHandleAngle = 80;
 constexpr float FailDrag = 0.5f;
+/// Metres from the middle of the road within which a fallen bike and its rider lie clear of the barriers.
+constexpr float WidestFall = 3.6f;
 
 const BikeBaseConfiguration& Tuning() {
     return BikeBaseConfiguration::Instance();
@@ -40,10 +43,22 @@ float Relaxed(float angle, float rate) {
     return angle + DeltaAngle(angle, 0) * rate * Dt;
 }
 
+/// Moves only the model: the body stays where the race ended.
+void SlideClearOfWalls(const BikeController& bike) {
+    if (!bike.PathManager) return;
+    const auto road = bike.PathManager->GetPathUnitAsDistance(Play().Distance.Value());
+    if (!road) return;
+    const Vec3 place = bike.GetNode().Position();
+    const float side = glm::dot(place - road->CenterPosition, road->RightVector);
+    const Vec3 clear = place + road->RightVector * (std::clamp(side, -WidestFall, WidestFall) - side);
+    bike.ModelGroup->SetPosition(Lerp(bike.ModelGroup->Position(), clear, ModelRestoreRate * Dt));
+}
+
 } // namespace
 
 void BikeMotion::Reset() {
     _stemBaseRotation = _bike.Stem->LocalEuler();
+    _bike.ModelGroup->SetLocalPosition(Vec3(0));
 }
 
 void BikeMotion::MarkDriftStart() {
@@ -70,7 +85,10 @@ BikeStatus BikeMotion::Step(BikeStatus status, float steer, const CrashInfo* cra
     case CRASH_SIDE: body.Velocity = Recover(now, status, crash); break;
     case ZOMBIE:
     case SUCCESS: body.Velocity = Aligned(now.course, now.heading) * Lerp(now.speed, 0, Dt); break;
-    case FAIL: body.Drag = FailDrag; [[fallthrough]];
+    case FAIL:
+        body.Drag = FailDrag;
+        SlideClearOfWalls(_bike);
+        [[fallthrough]];
     case IDLE: body.Velocity = Vec3(0); break;
     case NONE: break;
     }

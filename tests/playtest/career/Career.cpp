@@ -6,7 +6,6 @@
 #include "playtest/driver/LobbySteps.h"
 #include "playtest/driver/MailSteps.h"
 #include "playtest/driver/RaceSteps.h"
-#include "playtest/driver/SignUpSteps.h"
 
 #include <unistd.h>
 
