@@ -9,6 +9,9 @@ namespace Tessaro::Art {
 
 namespace {
 
+/// Blocks; well above the number that one camera has in reach.
+constexpr std::size_t MostSceneryKept = 32;
+
 MeshPtr MeshOrNothing(Shape& shape) {
     if (shape.indices.empty()) return nullptr;
     shape.vertices.shrink_to_fit();
@@ -36,11 +39,16 @@ const WorldArt::Surfaces& WorldArt::SurfacesOf(RoadShape road) {
 }
 
 WorldArt::SceneryMeshes WorldArt::SceneryOf(const SceneryPlan& plan) {
-    if (!_scenery.empty() && _scenery.begin()->first.theme != plan.theme) _scenery.clear();
-    if (const auto known = _scenery.find(plan); known != _scenery.end()) return known->second;
-
-    Street street = Dress(plan, Style(plan.theme));
-    return _scenery[plan] = {MeshOrNothing(street.solid), MeshOrNothing(street.overhead), MeshOrNothing(street.wash)};
+    const auto known = std::ranges::find_if(_scenery, [&](const auto& entry) { return entry.first == plan; });
+    if (known != _scenery.end()) {
+        _scenery.splice(_scenery.begin(), _scenery, known);
+    } else {
+        Street street = Dress(plan, Style(plan.theme));
+        _scenery.push_front(
+            {plan, {MeshOrNothing(street.solid), MeshOrNothing(street.overhead), MeshOrNothing(street.wash)}});
+        if (_scenery.size() > MostSceneryKept) _scenery.pop_back();
+    }
+    return _scenery.front().second;
 }
 
 } // namespace Tessaro::Art

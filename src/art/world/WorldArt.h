@@ -1,6 +1,7 @@
 // The look of the roads. WorldArt holds the three themes' styles, the catalogue of blocks, and the meshes that blocks
-// of one shape share. Scenery is cut when a camera first comes near it and is kept until another theme is asked for,
-// so a course costs nothing to load and a race that nobody watches never builds any.
+// of one shape share. Scenery is cut when a camera first comes near it, and only what was seen last is kept, so a
+// course costs nothing to load, a long one takes no more memory than a short one, and a race that nobody watches never
+// builds any.
 #pragma once
 
 #include "art/world/BlockCatalogue.h"
@@ -8,6 +9,7 @@
 #include "platform/core/System.h"
 #include "platform/render/Material.h"
 
+#include <list>
 #include <map>
 
 namespace Tessaro::Art {
@@ -43,7 +45,8 @@ private:
     std::vector<ThemeStyle> _styles;
     std::vector<BlockKind> _blocks;
     std::map<RoadShape, Surfaces> _surfaces;
-    std::map<SceneryPlan, SceneryMeshes> _scenery;
+    /// The most recently seen first.
+    std::list<std::pair<SceneryPlan, SceneryMeshes>> _scenery;
 };
 
 } // namespace Tessaro::Art

@@ -26,13 +26,13 @@ DistantRenderer::DistantRenderer(std::function<MeshPtr()> cut, RoadShape road, M
 void DistantRenderer::Submit(DrawList& list) {
     const float opacity = OpacityFrom(list.GetView().pose.position);
     if (opacity == 0) return;
-    if (_cut) mesh = std::exchange(_cut, nullptr)();
-    if (!mesh) return;
+    const MeshPtr shape = _cut();
+    if (!shape) return;
 
     Material shown = material;
     shown.tint.a *= opacity;
     if (opacity < 1 && shown.blending == Blending::Opaque) shown.blending = Blending::Fading;
-    list.Add(mesh, shown, GetNode().WorldMatrix());
+    list.Add(shape, shown, GetNode().WorldMatrix());
 }
 
 float DistantRenderer::OpacityFrom(Vec3 eye) const {

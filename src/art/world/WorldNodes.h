@@ -10,7 +10,8 @@ namespace Tessaro::Art {
 /// shows against the sky; so it fades in over the last metres before the end of the built road.
 class DistantRenderer : public MeshRenderer {
 public:
-    /// `cut` is asked for the mesh when a camera first comes near `road`, and may answer with none.
+    /// `cut` is asked for the mesh whenever a camera is near `road`, and may answer with none. The mesh is not kept
+    /// here, or every pooled block would hold on to its own.
     DistantRenderer(std::function<MeshPtr()> cut, RoadShape road, Material material = {});
 
     void Submit(DrawList& list) override;

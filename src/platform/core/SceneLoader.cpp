@@ -2,6 +2,8 @@
 
 #include "platform/core/SceneTree.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 namespace Platform {
@@ -49,6 +51,8 @@ void SceneLoader::SwitchIfDue() {
     request.load->progress = 1;
     request.load->done = true;
     Guarded(Place::current(), [&] { Instantiate(Template(scene.name, scene.build)); });
+    // The allocator would keep what the old scene freed, and the process would stay as big as its biggest moment.
+    malloc_trim(0);
     Loaded.Emit(request.index);
 }
 

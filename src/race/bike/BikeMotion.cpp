@@ -19,6 +19,7 @@ constexpr float CatchUpRate = 30;
 constexpr float AlignRate = 10;
 constexpr float ModelRestoreRate = 10;
 constexpr float HandleRestoreRate = 5;
+constexpr float SlideRate = 8;
 
 /// The share of top speed below which a drift does not slow the bike.
 constexpr float DriftFloorShare = 0.65f;
@@ -43,22 +44,20 @@ float Relaxed(float angle, float rate) {
     return angle + DeltaAngle(angle, 0) * rate * Dt;
 }
 
-/// Moves only the model: the body stays where the race ended.
 void SlideClearOfWalls(const BikeController& bike) {
     if (!bike.PathManager) return;
     const auto road = bike.PathManager->GetPathUnitAsDistance(Play().Distance.Value());
     if (!road) return;
     const Vec3 place = bike.GetNode().Position();
     const float side = glm::dot(place - road->CenterPosition, road->RightVector);
-    const Vec3 clear = place + road->RightVector * (std::clamp(side, -WidestFall, WidestFall) - side);
-    bike.ModelGroup->SetPosition(Lerp(bike.ModelGroup->Position(), clear, ModelRestoreRate * Dt));
+    const float overhang = side - std::clamp(side, -WidestFall, WidestFall);
+    bike.GetNode().SetPosition(place - road->RightVector * overhang * SlideRate * Dt);
 }
 
 } // namespace
 
 void BikeMotion::Reset() {
     _stemBaseRotation = _bike.Stem->LocalEuler();
-    _bike.ModelGroup->SetLocalPosition(Vec3(0));
 }
 
 void BikeMotion::MarkDriftStart() {

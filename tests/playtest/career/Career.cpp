@@ -6,6 +6,8 @@
 #include "playtest/driver/LobbySteps.h"
 #include "playtest/driver/MailSteps.h"
 #include "playtest/driver/RaceSteps.h"
+#include "playtest/driver/SignUpSteps.h"
+#include "playtest/driver/TutorialSteps.h"
 
 #include <unistd.h>
 
@@ -18,6 +20,7 @@ using Kind = Errand::Kind;
 
 namespace {
 
+constexpr int BoosterTutorialRoad = 2;
 /// A career that needs more of these before one road is stuck.
 constexpr int MostAttempts = 5;
 constexpr int MostErrands = 100;
@@ -40,14 +43,20 @@ public:
     Career(Session& game, CareerReport& report) : _game(game), _report(report) {}
 
     void SignUp() {
-        _game.SignUpAhead();
-        EnterLobby(_game);
+        SignUpAsGuest(_game);
+        const OnPage look = [this](const std::string&) { _game.Frame(Drawing::On); };
+        PlayBasicTutorial(_game, "ChooseSwipe", look);
+        _game.Tap("AttendanceClose");
+        Visit("GarageScreen", "GarageButton");
+        PlayGarageTutorial(_game, look);
         CollectMail();
+        Visit("Renew", "ShopButton");
     }
 
     void ClearRoad(int road) {
         Outfit(road);
         Start(RoadId(road));
+        if (road == BoosterTutorialRoad) PlayBoosterTutorial(_game);
         for (int attempt = 1; Race() == 0; ++attempt) {
             if (attempt == MostAttempts) throw std::runtime_error("No star on " + RoadId(road));
             ++_report.failures;
@@ -86,12 +95,15 @@ private:
             _game.UntilScene(SceneName::Menu);
             Glance();
         }
-        _game.Until("the main screen", [this] {
-            if (_game.IsVisible("StartButton") && !_game.IsVisible("MailPopup")) return true;
-            _game.Back();
-            _game.Wait(GlanceSeconds);
-            return false;
-        }, MostAttempts * Session::FrameSeconds);
+        _game.Until(
+            "the main screen",
+            [this] {
+                if (_game.IsVisible("StartButton") && !_game.IsVisible("MailPopup")) return true;
+                _game.Back();
+                _game.Wait(GlanceSeconds);
+                return false;
+            },
+            MostAttempts * Session::FrameSeconds);
     }
 
     void Visit(const std::string& screen, const std::string& button) {

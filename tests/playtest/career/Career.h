@@ -1,6 +1,6 @@
-// A whole career, by touch: a new player signs up, clears the roads in order with only what they earn, and rides each
-// theme's challenge course after its last road. Races are drawn now and then, so that their scenery takes the memory
-// that it would on a screen.
+// A whole career, by touch: a new player signs up, takes the tutorials, clears the roads in order with only what they
+// earn, and rides each theme's challenge course after its last road. Races are drawn now and then, so that their
+// scenery takes the memory that it would on a screen.
 #pragma once
 
 #include "playtest/driver/Session.h"
@@ -34,7 +34,7 @@ struct CareerReport {
     int enhancements = 0;
 };
 
-/// Plays the first `roads` roads in a session that has not begun, and ends on the main screen. A career that stops
+/// Plays the first `roads` roads in a session that has not begun. A career that stops
 /// within a theme rides that theme's challenge course last, so it needs at least five roads.
 void PlayCareer(Session& game, int roads, CareerReport& report);
 

@@ -37,7 +37,9 @@ void RunRide(Invocation& call, Json& report) {
     };
     DisposableGroup watching;
     Play().BikeStatus.Changed().Subscribe(watching, countCrash);
-    const std::uint64_t hash = Ride(game, {.idle = call.Has("idle"), .skill = call.Has("novice") ? Skill::Novice() : Skill::Practised(), .shots = call.Text("shots")});
+    const std::uint64_t hash = Ride(game, {.idle = call.Has("idle"),
+                                           .skill = call.Has("novice") ? Skill::Novice() : Skill::Practised(),
+                                           .shots = call.Text("shots")});
 
     const bool success = Hub().PlayStatus.Value() == ModelManager::GameStatus::Success;
     const bool isRoad = Hub().CurrentStageModel.MissionType == MissionType::Road;

@@ -63,7 +63,8 @@ void ClearRoadsAhead(Session& game, int count, int stars) {
     constexpr int FirstTimeMs = 48'210;
     constexpr int FurtherMs = 1'370;
     for (int road = 0; road < count; ++road) {
-        game.Server().SetRecord(Session::Nickname, RoadId(road), {.star = stars, .best = FirstTimeMs + road * FurtherMs});
+        game.Server().SetRecord(Session::Nickname, RoadId(road),
+                                {.star = stars, .best = FirstTimeMs + road * FurtherMs});
     }
 }
 

@@ -1,6 +1,6 @@
+#include "playtest/career/Career.h"
 #include "localserver/rules/Workshop.h"
 #include "platform/core/Format.h"
-#include "playtest/career/Career.h"
 #include "playtest/career/Outfitter.h"
 #include "playtest/driver/RaceSteps.h"
 #include "playtest/flows/FlowTest.h"
@@ -99,7 +99,8 @@ TEST_F(CareerTest, AnOrdinaryPlayerAffordsEveryRoadsBikeWithFewReplays) {
             replays[seed] += player.Clear(road, meant[road]);
     }
     std::ranges::sort(replays);
-    RecordProperty("replays", Format("median {0}, nine in ten {1}, most {2}", replays[100], replays[180], replays.back()));
+    RecordProperty("replays",
+                   Format("median {0}, nine in ten {1}, most {2}", replays[100], replays[180], replays.back()));
     EXPECT_LE(replays[100], 2) << "the median, over all roads together";
     EXPECT_LE(replays[180], 5) << "nine players in ten";
     EXPECT_GT(replays[180], 0) << "gold should still matter";

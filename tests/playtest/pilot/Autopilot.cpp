@@ -184,7 +184,9 @@ bool Autopilot::WantsCharge() const {
 bool Autopilot::WantsBoost(TurnWish turn) const {
     const Run& run = *_run;
     const BikeController& bike = *run.bike;
-    if (bike.Status() == BikeStatus::BOOST || !bike.EnabledBooster || run.sinceFlick < _skill.reactionSeconds + FlickShowsAfter) return false;
+    if (bike.Status() == BikeStatus::BOOST || !bike.EnabledBooster ||
+        run.sinceFlick < _skill.reactionSeconds + FlickShowsAfter)
+        return false;
     if (std::abs(turn.rate) > CalmRate || std::abs(turn.error) > CalmError) return false;
     if (std::abs(run.sight.Bend(0, bike.CurSpeed())) > CalmRate) return false;
 

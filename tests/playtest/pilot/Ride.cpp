@@ -25,7 +25,7 @@ namespace {
 
 const BikeChoice StarterBike{"2002", 0};
 /// No run outlasts its health by this much.
-constexpr double LongestRideSeconds = 3600;
+constexpr double LongestRideSeconds = 900;
 /// A picture is taken this long after its moment began, when the effects have unfolded.
 constexpr double ShotDelaySeconds = 0.3;
 constexpr double EndShotDelaySeconds = 0.9;
@@ -148,10 +148,11 @@ std::uint64_t Ride(Session& game, const RideOptions& options) {
     const Ref<StepHash> hash = Node::Create("StepHash").Add<StepHash>(*bike);
     Autopilot pilot(options.skill);
     for (double seconds = 0; !HasEnded() && !(options.until && options.until()); seconds += Session::FrameSeconds) {
-        if (seconds > LongestRideSeconds) throw std::runtime_error("The ride does not end");
+        if (seconds > LongestRideSeconds) throw std::runtime_error("The ride does not end\n" + game.Dump());
         if (!options.idle) pilot.Advance(Session::FrameSeconds);
         photographer.Watch(*bike);
-        const bool draws = options.drawEverySeconds > 0 && std::fmod(seconds, options.drawEverySeconds) < Session::FrameSeconds;
+        const bool draws =
+            options.drawEverySeconds > 0 && std::fmod(seconds, options.drawEverySeconds) < Session::FrameSeconds;
         photographer.Frame(draws ? Drawing::On : Drawing::Off);
     }
     pilot.Release();
