@@ -14,6 +14,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Button.h"
+#include "race/RaceAccess.h"
 #include "server/startup/SplashModelManager.h"
 
 namespace Tessaro::Workshop {
@@ -55,6 +56,8 @@ View Masthead() {
 
 void BuildList(Node& root) {
     BikeAudioPlayer::Instance()->InitMainMenu();
+    // The next scene must not take the last ride's outcome for its own.
+    Hub().PlayStatus.Set(ModelManager::GameStatus::None);
     Views buttons;
     for (const Entry& entry : Entries())
         buttons.push_back(EntryButton(entry));

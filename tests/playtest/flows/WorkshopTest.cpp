@@ -171,6 +171,9 @@ TEST_F(WorkshopTest, TheDebugPanelShowsTheSteeringSwitchesTheTuningAndFinishesTh
     game.Tap("DebugPanel/Row/Row/Finish");
     game.Until("the finish", [] { return Hub().PlayStatus.Value() == GameStatus::Success; });
     game.Wait(3);
+    game.Back();
+    game.UntilVisible("SceneList");
+    EXPECT_EQ(Hub().PlayStatus.Value(), GameStatus::None);
 }
 
 TEST_F(WorkshopTest, TheTestBenchSpinsItsWheelRightRoundAndPlaysItsSounds) {
