@@ -84,8 +84,13 @@ std::vector<T> FirstColumn(SQLite::Statement query) {
 AccountStore::AccountStore(const std::filesystem::path& file) {
     // SQLite gives its side files the permissions of the main one.
     if (!std::filesystem::exists(file)) WritePrivateFile(file, "");
-    _database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
-    _database->exec(Schema);
+    try {
+        _database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
+        _database->exec(Schema);
+    } catch (const SQLite::Exception& error) {
+        throw std::runtime_error("Cannot open the accounts in " + file.string() + " (" + error.what() +
+                                 "). If the disk is full, make room; if the file is damaged, restore it from a backup");
+    }
 }
 
 AccountStore::~AccountStore() = default;

@@ -5,7 +5,28 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace Platform {
+namespace {
+
+/// A machine without a sound card is no error, but ALSA and OpenAL each complain of it on the standard error stream,
+/// so that is shut for the moment.
+ALCdevice* OpenDeviceQuietly() {
+    const int errorStream = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (errorStream < 0) return alcOpenDevice(nullptr);
+    if (const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errorStream, STDERR_FILENO);
+    close(errorStream);
+    return device;
+}
+
+} // namespace
 
 struct SoundCard::Connection {
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
@@ -24,7 +45,7 @@ std::unique_ptr<SoundCard> SoundCard::Open(AudioOutput output) {
     const bool loopback = output == AudioOutput::Loopback;
 
     auto connection = std::make_unique<Connection>();
-    connection->device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    connection->device.reset(loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDeviceQuietly());
     if (!connection->device) return nullptr;
     connection->context.reset(alcCreateContext(connection->device.get(), loopback ? LoopbackFormat.data() : nullptr));
     if (!connection->context || !alcMakeContextCurrent(connection->context.get())) return nullptr;

@@ -123,7 +123,6 @@ void RunKill(Invocation& call, Json& report) {
         Require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "The game failed before it was killed");
 
         progress = Recover(options, LastNoted(notes, progress));
-        call.errors.Excuse("Show Drone");
         report["kills"] = kill;
     }
     report["changes"] = progress.revision;

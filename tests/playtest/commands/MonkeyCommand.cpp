@@ -1,5 +1,6 @@
 #include "playtest/commands/Invocation.h"
 
+#include "playtest/driver/StageSteps.h"
 #include "playtest/monkey/Monkey.h"
 
 #include <nlohmann/json.hpp>
@@ -9,7 +10,8 @@ namespace Playtest {
 namespace {
 
 /// The monkey is asked to find its way home after a random stretch of at most this many seconds.
-constexpr float LongestStretch = 200;
+constexpr float LongestStretch = 300;
+constexpr int AllRoads = 45;
 
 /// Some seeds start as a new player, some poor, and some with the means to try everything.
 void PrepareAccount(Session& game, std::uint64_t seed) {
@@ -17,14 +19,14 @@ void PrepareAccount(Session& game, std::uint64_t seed) {
     game.SignUpAhead(seed % 4 != 1);
     if (seed % 4 == 2) return;
     game.Server().GiveGoods(Session::Nickname, 200'000, 2'000);
-    for (const char* road : {"ROAD0101", "ROAD0102", "ROAD0103", "ROAD0104", "ROAD0105"})
-        game.Server().SetRecord(Session::Nickname, road, {.star = 2, .best = 90'000});
+    if (seed % 4 == 3) ClearRoadsAhead(game, static_cast<int>(seed * 7 % AllRoads) + 1);
 }
 
 } // namespace
 
 void RunMonkey(Invocation& call, Json& report) {
     const SessionOptions options = call.Options();
+    if (call.Has("trace")) Log::SetPrintLevel(LogLevel::Info);
     Session game(options);
     if (options.dataFolder.empty()) PrepareAccount(game, options.seed);
 
@@ -41,6 +43,8 @@ void RunMonkey(Invocation& call, Json& report) {
 
     report["touches"] = monkey.Touches();
     report["screens"] = monkey.Screens();
+    report["controls"] = monkey.Controls();
+    report["results"] = monkey.Results();
     report["faults"] = monkey.Faults();
     report["stuck"] = stuck;
     if (stuck > 0) Log::Error("The monkey got stuck");

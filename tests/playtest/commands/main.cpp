@@ -18,7 +18,7 @@ constexpr Command Commands[] = {
     {"bench", "[--only garage]", RunBench},
     {"career", "[--roads N]", RunCareer},
     {"kill", "[--times N]", RunKill},
-    {"monkey", "--minutes N [--faults]", RunMonkey},
+    {"monkey", "--minutes N [--faults] [--trace]", RunMonkey},
     {"ride", "MAP [--bike ID] [--level N] [--steer tap|swipe] [--idle|--novice] [--shots DIR]", RunRide},
     {"script", "FILE [--signed-up | --scene [NAME]]", RunScript},
     {"sheet", "DIR [--only SUBJECT]", RunSheet},

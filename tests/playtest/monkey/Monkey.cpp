@@ -1,10 +1,12 @@
 #include "playtest/monkey/Monkey.h"
 
 #include "app/LocalServerHost.h"
+#include "lobby/stage/MapComponent.h"
 #include "platform/core/Format.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiInspector.h"
 #include "platform/ui/UiSystem.h"
+#include "playtest/driver/RaceSteps.h"
 #include "playtest/pilot/Autopilot.h"
 #include "playtest/pilot/Ride.h"
 
@@ -14,20 +16,45 @@ using Tessaro::SceneName;
 
 namespace {
 
-constexpr float FaultRate = 0.15f;
+constexpr float FaultRate = 0.25f;
 constexpr int WayHomeTries = 500;
+/// The chance, at each deed, of turning from rummaging to racing or back.
+constexpr float MoodSwing = 0.015f;
+/// Seconds; enough for the first roads.
+constexpr float LongestRide = 60;
+constexpr int SecondFinger = 1;
 
 /// Lines that the game writes at error level in the ordinary course of things.
 constexpr std::string_view OrdinaryLines[] = {
-    "Cannot login gameCenter", "Cancelled Response", "[user/", "EXCHANGE : ", "Show Drone !!", "Duplicate request"};
+    "Cannot login gameCenter", "Cancelled Response", "[user/", "EXCHANGE : ", "Duplicate request", NextCrewLine};
 /// The files that report a request that failed.
 constexpr std::string_view FailureReporters[] = {"Api.cpp", "Reply.h", "AchievementManager.cpp",
                                                  "SplashSignUpController.cpp"};
 /// What a player who wants out looks for in a control's name.
 constexpr std::string_view WaysOut[] = {"Home", "Close", "Back", "Skip", "Pause", "Confirm", "Next", "Ignore", "Guest"};
+/// And one who wants to race.
+constexpr std::string_view WaysOn[] = {"Start", "ROAD",   "Resume", "Next",  "Retry", "ResultBox",
+                                       "Close", "Cancel", "Choose", "GotIt", "Accept"};
+constexpr const char* ResultScreens[] = {"RoadSuccess", "RoadFailure", "ChallengeResult"};
 
 bool ContainsAny(std::string_view text, std::span<const std::string_view> words) {
     return std::ranges::any_of(words, [&](std::string_view word) { return text.find(word) != text.npos; });
+}
+
+bool IsOpenRoad(const Node& node) {
+    if (!node.Get<Tessaro::MapComponent>()) return false;
+    for (const auto& [id, theme] : Tessaro::Hub().StageModel.Stages)
+        for (const auto& map : theme->Maps)
+            if (map->MapId == node.Name()) return !map->Locked.Value();
+    return false;
+}
+
+/// The controls, and the open roads' tiles, whose touches their pager sorts out.
+std::vector<VisibleNode> Tappables() {
+    std::vector<VisibleNode> tappables = ReachableControls();
+    for (const VisibleNode& visible : VisibleNodes())
+        if (IsOpenRoad(*visible.node) && IsReachable(visible)) tappables.push_back(visible);
+    return tappables;
 }
 
 bool IsHome() {
@@ -47,22 +74,17 @@ Monkey::Monkey(Session& game, Testing::ErrorLog& errors, MonkeyOptions options)
 
 void Monkey::Act() {
     if (_link) _link->SetFaultRate(FaultRate);
-    const float deed = _chance.Value();
-    if (deed < 0.07f) {
-        _game.Back();
-    } else if (deed < 0.09f) {
-        VisitBackground();
-    } else if (deed < 0.12f && _link) {
-        DisturbNetwork();
-    } else if (deed < 0.2f) {
-        DragAnywhere();
-    } else if (deed < 0.7f && PlayersBike() && !_game.IsIn(SceneName::Menu) && !_game.IsIn(SceneName::Splash)) {
-        RideAWhile();
-    } else if (deed < 0.27f || !TapControl(false)) {
+    if (_chance.Chance(MoodSwing)) _wantsToRace = !_wantsToRace;
+
+    if (_chance.Chance(_wantsToRace ? 0.12f : 0.25f)) {
+        Misbehave();
+    } else if (IsRiding() && _chance.Chance(0.7f)) {
+        Ride(_chance.Chance(0.4f) ? LongestRide : _chance.Range(0.5f, 5.0f));
+    } else if (!TapControl(_wantsToRace && _chance.Chance(0.8f) ? Words(WaysOn) : Words())) {
         TapAnywhere();
     }
     // Mostly hasty, so that deeds fall into the middle of transitions.
-    _game.Wait(_chance.Chance(0.6f) ? _chance.Range(0.0f, 0.3f) : _chance.Range(0.3f, 1.5f));
+    _game.Wait(_chance.Chance(0.7f) ? _chance.Range(0.0f, 0.3f) : _chance.Range(0.3f, 1.2f));
     TidyUp();
 }
 
@@ -70,9 +92,13 @@ bool Monkey::FindWayHome() {
     MendNetwork();
     for (int attempt = 0; attempt < WayHomeTries; ++attempt) {
         if (IsHome()) return true;
-        if (_chance.Chance(0.25f)) {
+        // The first tutorial has to be ridden; there, the back key only offers to quit.
+        const bool inTutorial = Tessaro::ModelManager::InstanceExists() && Tessaro::Hub().IsTutorial();
+        if (inTutorial && IsRiding()) {
+            Ride(LongestRide);
+        } else if (_chance.Chance(inTutorial ? 0.02f : 0.25f)) {
             _game.Back();
-        } else if (!TapControl(_chance.Chance(0.7f))) {
+        } else if (!TapControl(_chance.Chance(0.7f) ? Words(WaysOut) : Words())) {
             TapAnywhere();
         }
         _game.Wait(0.6);
@@ -84,22 +110,61 @@ bool Monkey::FindWayHome() {
     return false;
 }
 
-bool Monkey::TapControl(bool preferWayOut) {
-    std::vector<VisibleNode> controls = ReachableControls();
+void Monkey::Misbehave() {
+    const float deed = _chance.Value();
+    if (deed < 0.25f) return _game.Back();
+    if (deed < 0.30f) return VisitBackground();
+    if (deed < 0.50f) return DragAnywhere();
+    if (deed < 0.70f) return DoTwoThingsAtOnce();
+    if (deed < 0.71f) return Restart();
+    if (deed < 0.88f && _link) return DisturbNetwork();
+    TapAnywhere();
+}
+
+/// The less often a control has been tapped, the likelier it is; that is what leads into every corner.
+std::optional<Vec2> Monkey::ChooseControl(Words preferred) {
+    std::vector<VisibleNode> controls = Tappables();
     std::set<std::string> names;
     for (const VisibleNode& control : controls)
         names.insert(control.node->Name());
     if (!names.empty()) _screens.insert(std::move(names));
 
     std::erase_if(controls, [this](const VisibleNode& control) { return IsForbidden(control.bounds.Center()); });
-    const auto isWayOut = [](const VisibleNode& control) { return ContainsAny(control.node->Name(), WaysOut); };
-    if (preferWayOut && std::ranges::any_of(controls, isWayOut)) std::erase_if(controls, std::not_fn(isWayOut));
-    if (controls.empty()) return false;
+    const auto isPreferred = [&](const VisibleNode& control) { return ContainsAny(control.node->Name(), preferred); };
+    if (std::ranges::any_of(controls, isPreferred)) std::erase_if(controls, std::not_fn(isPreferred));
+    if (controls.empty()) return std::nullopt;
 
+    std::multimap<float, VisibleNode> byWear;
+    for (const VisibleNode& control : controls) {
+        const auto taps = _tapsByPath.find(control.node->Path());
+        byWear.emplace(_chance.Value() * (taps == _tapsByPath.end() ? 1.0f : 1.0f + 2.0f * taps->second), control);
+    }
+    const VisibleNode& chosen = byWear.begin()->second;
+    ++_tapsByPath[chosen.node->Path()];
     ++_touches;
-    _game.Tap(_chance.Pick(controls).bounds.Center());
+    Log::Info(Format("At {0:0.00} s the monkey taps {1}", Seconds(), chosen.node->Path()));
+    return chosen.bounds.Center();
+}
+
+bool Monkey::TapControl(Words preferred) {
+    const auto point = ChooseControl(preferred);
+    if (!point) return false;
+    _game.Tap(*point);
     if (Use<Input>().IsTyping()) _game.Type(Format("M{0}", _chance.Range(0, 1000)));
     return true;
+}
+
+/// Lets go of a control in the very frame in which a second finger, or the back key, does something else.
+void Monkey::DoTwoThingsAtOnce() {
+    const auto first = ChooseControl({});
+    if (!first) return;
+    const auto second = _chance.Chance(0.5f) ? ChooseControl({}) : std::nullopt;
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+        _game.Frame();
+        _game.Finger(phase, *first);
+        if (second) Use<Input>().Post(TouchEvent{phase, *second, SecondFinger});
+    }
+    second ? _game.Frame() : _game.Back();
 }
 
 void Monkey::TapAnywhere() {
@@ -116,14 +181,16 @@ void Monkey::DragAnywhere() {
     _game.Drag(from, AnyPoint(), _chance.Range(0.05f, 0.8f));
 }
 
-/// Long enough, now and then, to reach a finish.
-void Monkey::RideAWhile() {
+bool Monkey::IsRiding() const {
+    return !_game.IsIn(SceneName::Menu) && !_game.IsIn(SceneName::Splash) && Use<Clock>().TimeScale() > 0 &&
+           PlayersBike() && Tessaro::Hub().PlayStatus.Value() == Tessaro::ModelManager::GameStatus::Running;
+}
+
+void Monkey::Ride(double seconds) {
     Autopilot pilot;
-    const double seconds = _chance.Chance(0.25f) ? 25 : 1;
-    for (double ridden = 0; ridden < seconds && PlayersBike(); ridden += Session::FrameSeconds) {
+    for (double ridden = 0; ridden < seconds && IsRiding(); ridden += Session::FrameSeconds) {
         pilot.Advance(Session::FrameSeconds);
         _game.Frame();
-        if (Use<Clock>().TimeScale() == 0 || (ridden > 1 && !_game.IsVisible("PauseButton"))) break;
     }
     pilot.Release();
     ++_touches;
@@ -164,6 +231,8 @@ void Monkey::Restart() {
 }
 
 void Monkey::TidyUp() {
+    const bool atResult = std::ranges::any_of(ResultScreens, [this](auto name) { return _game.IsVisible(name); });
+    if (!std::exchange(_atResult, atResult) && atResult) ++_results;
     if (Use<Application>().IsQuitRequested()) Restart();
     const std::lock_guard lock(_expectedMutex);
     for (const std::string& line : std::exchange(_expectedLines, {}))

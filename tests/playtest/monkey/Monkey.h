@@ -6,6 +6,7 @@
 #include "playtest/monkey/FaultyLink.h"
 #include "support/ErrorLog.h"
 
+#include <map>
 #include <set>
 
 namespace Playtest {
@@ -33,13 +34,24 @@ public:
     int Touches() const { return _touches; }
     /// The different sets of controls that it has seen.
     int Screens() const { return static_cast<int>(_screens.size()); }
+    /// The different controls that it has tapped.
+    int Controls() const { return static_cast<int>(_tapsByPath.size()); }
+    /// The races that it has ridden to their result screen.
+    int Results() const { return _results; }
     int Faults() const { return _link ? _link->Faults() : 0; }
 
 private:
-    bool TapControl(bool preferWayOut);
+    /// Parts of controls' names.
+    using Words = std::span<const std::string_view>;
+
+    void Misbehave();
+    std::optional<Vec2> ChooseControl(Words preferred);
+    bool TapControl(Words preferred);
+    void DoTwoThingsAtOnce();
     void TapAnywhere();
     void DragAnywhere();
-    void RideAWhile();
+    bool IsRiding() const;
+    void Ride(double seconds);
     void VisitBackground();
     void DisturbNetwork();
     void MendNetwork();
@@ -55,7 +67,11 @@ private:
     RandomSource _chance;
     std::unique_ptr<FaultyLink> _link;
     double _earlierSeconds = 0;
+    bool _wantsToRace = _chance.Chance(0.5f);
+    bool _atResult = false;
     int _touches = 0;
+    int _results = 0;
+    std::map<std::string, int> _tapsByPath;
     std::set<std::set<std::string>> _screens;
 
     std::mutex _expectedMutex;

@@ -60,6 +60,7 @@ void RunTour(Invocation& call, Json& report) {
     if (screens == 0) throw std::invalid_argument("The tour showed nothing");
     report["screens"] = screens;
     report["overflows"] = overflows;
+    if (overflows > 0) Log::Error("Texts overflow");
 }
 
 } // namespace Playtest
