@@ -23,6 +23,7 @@ constexpr double TieBreak = 1e-3;
 /// The shares of an overlap, and of a joint's gap, that one step takes back.
 constexpr double ContactRecovery = 0.2;
 constexpr double JointRecovery = 0.6;
+constexpr float SmallestTangent = 0.1f;
 /// A body that must not turn gets the inertia of a box this large.
 constexpr float UnturnableSize = 1e4f;
 
@@ -45,6 +46,15 @@ void PutAt(const BodyProxy& proxy, const Pose& nodePose) {
     const Vec3 center = nodePose.position + nodePose.rotation * proxy.component->CenterOfMass;
     dBodySetPosition(proxy.handle.get(), center.x, center.y, center.z);
     dBodySetQuaternion(proxy.handle.get(), Ode::FromQuat(nodePose.rotation).data());
+}
+
+/// Friction has one limit along a direction and another across it. Tied to the body and not to the world's axes, they
+/// give a tyre the same grip on every heading.
+void AlignFriction(dContact& contact, Vec3 along) {
+    if (glm::length(along) > SmallestTangent) {
+        contact.surface.mode |= dContactFDir1;
+        Ode::Store(Normalized(along), contact.fdir1);
+    }
 }
 
 } // namespace
@@ -186,6 +196,9 @@ size_t Solver::AddContact(const BodyProxy& body, const BodyProxy* other, const T
     contact.geom.depth = std::max(excess, 0.0f);
     Ode::Store(touch.point, contact.geom.pos);
     Ode::Store(touch.normal, contact.geom.normal);
+    if (gripImpulse > 0) {
+        AlignFriction(contact, glm::cross(touch.normal, body.component->GetNode().Right()));
+    }
 
     const bool otherGives = other && !other->component->IsKinematic;
     ReadMass(body);

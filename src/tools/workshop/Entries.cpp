@@ -3,6 +3,7 @@
 #include "scenes/common/KitGallery.h"
 #include "scenes/tutorial/TutorialScene.h"
 #include "tools/workshop/WorkshopScenes.h"
+#include "tools/vehicles/demo/TestDriveScene.h"
 
 namespace Tessaro::Workshop {
 
@@ -23,6 +24,10 @@ std::vector<Entry> Entries() {
         {"test-components", "Test components", "Wheel, normals, sounds and widgets", "cone", Palette::Cool,
          BuildTestBench},
         {"first-ride", "First ride", "The early tutorial", "book", Palette::Paper, Scenes::BuildFirstRideScene},
+        {"vehicles", "Test drive", "The motorbike and the quad, by keys", "speed", Palette::Orange,
+         Halvoss::BuildKeyboardTestDrive},
+        {"vehicles-touch", "Test drive by touch", "The same, by on-screen buttons", "gamepad", Palette::Cool,
+         Halvoss::BuildTouchTestDrive},
         {"kit-gallery", "Interface kit", "Every word that screens are laid out in", "sliders", Palette::Steel,
          Scenes::BuildKitGallery},
     };

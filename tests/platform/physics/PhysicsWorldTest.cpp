@@ -3,6 +3,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Joints.h"
 #include "platform/physics/RigidBody.h"
 #include "support/EngineTest.h"
 
@@ -250,6 +251,70 @@ TEST(PhysicsRepeatabilityTest, TheSameSeedGivesTheSameRun) {
     const std::uint64_t first = HashOfHeap(7);
     EXPECT_NE(HashOfHeap(8), first);
     EXPECT_EQ(HashOfHeap(7), first);
+}
+
+/// A weight of 10 kg whose centre of mass lies `reach` ahead of a joint on a fixed mount.
+template <class Kind>
+Kind& AddJointedWeight(float reach) {
+    Kind* joint = nullptr;
+    Instantiate(Template("rig", [&](Node& root) {
+        root.Add<RigidBody>().IsKinematic = true;
+        Node& node = root.AddChild("weight");
+        RigidBody& weight = node.Add<RigidBody>();
+        weight.Mass = 10;
+        weight.Inertia = Vec3(1);
+        weight.CenterOfMass = Forward * reach;
+        weight.UseGravity = true;
+        weight.AngularDrag = 0;
+        joint = &node.Add<Kind>();
+        joint->ConnectedBody = root.Get<RigidBody>();
+    }));
+    return *joint;
+}
+
+TEST_F(PhysicsWorldTest, SprungJointsGiveByTheirLoadAndNoFurtherThanTheirLimits) {
+    HingeJoint& arm = AddJointedWeight<HingeJoint>(1);
+    arm.Spring = JointSpring{.stiffness = 2000, .damper = 200, .target = -5};
+    SlidingJoint& fork = AddJointedWeight<SlidingJoint>(0);
+    fork.Axis = Up;
+    fork.Spring = JointSpring{.stiffness = 981, .damper = 150};
+    RunFor(3);
+    EXPECT_NEAR(DeltaAngle(0, arm.GetNode().Euler().x), Degrees(98.1f / 2000) - 5, 0.05);
+    EXPECT_THAT(arm.GetNode().Position(), IsNear(Vec3(0), 0.001f));
+    EXPECT_THAT(fork.GetNode().Position(), IsNear(Up * -0.1f, 0.001f));
+
+    arm.Spring->target = 60;
+    arm.Limits = JointLimits{-20, 20};
+    fork.Limits = JointLimits{-0.04f, 0.04f};
+    RunFor(3);
+    EXPECT_NEAR(arm.GetNode().Euler().x, 20, 0.1);
+    EXPECT_NEAR(fork.GetNode().Position().y, -0.04, 0.001);
+}
+
+TEST_F(PhysicsWorldTest, AMotorSpinsUpWithNoMoreThanItsForce) {
+    HingeJoint& axle = AddJointedWeight<HingeJoint>(0);
+    axle.UseMotor = true;
+    axle.Motor = {.targetVelocity = Degrees(10), .force = 4};
+    const RigidBody& wheel = axle.GetNode().Require<RigidBody>();
+    RunFor(1);
+    EXPECT_THAT(wheel.AngularVelocity, IsNear(Right * 4.0f, 0.1f));
+    RunFor(3);
+    EXPECT_THAT(wheel.AngularVelocity, IsNear(Right * 10.0f, 0.01f));
+}
+
+TEST_F(PhysicsWorldTest, ARelativeForceDrivesABodyThroughWhatItIgnores) {
+    Collider& curtain = AddScenery("curtain", {2, 0, 0}, BoxShape{{0.2f, 4, 4}});
+    AddScenery("wall", {5, 0, 0}, BoxShape{{0.2f, 4, 4}});
+    RigidBody& runner = AddRunner("runner", {}, {});
+    runner.GetNode().SetEuler({0, 90, 0});
+    for (Collider* part : runner.GetNode().GetAllInTree<Collider>())
+        curtain.Ignore(*part);
+    Watch(runner);
+
+    runner.AddRelativeForce(Forward * 500.0f);
+    RunFor(1);
+    ASSERT_THAT(hits, ElementsAre(testing::Field(&Hit::other, "wall")));
+    EXPECT_THAT(hits[0].velocity, IsNear(Right * 10.0f, 0.01f));
 }
 
 } // namespace
