@@ -1,8 +1,8 @@
-// Rigid bodies, joints, colliders, triggers and rays, in metres, kilograms and seconds. Nodes own these
-// components, which join the world while they are active; the world owns only the solver's copies of them. Each fixed
-// step reads the nodes, simulates, writes the nodes back and then raises the contact signals, so a callback may create,
-// move or destroy anything. Colliders are visited in the order in which they became active and never by address: the
-// same calls in the same order give the same run, bit for bit.
+// Rigid bodies, joints, colliders, triggers and rays, in metres, kilograms and seconds. Nodes own their bodies, joints
+// and colliders, which join the world while they are active; the world owns only the solver's copies of them. Each
+// fixed step reads the nodes, simulates, writes the nodes back and then raises the contact signals, so a callback may
+// create, move or destroy anything. Colliders are visited in the order in which they became active and never by
+// address: the same calls in the same order give the same run, bit for bit.
 #pragma once
 
 #include "platform/core/System.h"

@@ -26,7 +26,8 @@ void VehicleInput::Hold(bool isHeld) const {
     case RightSteering: steering = amount; break;
     case ForceAccelerate: forceAccelerate = amount; break;
     }
-    if (inputType == FrontBrake || inputType == BackBrake) (isHeld ? StartBreak : EndBreak).Emit(inputType == FrontBrake);
+    if (inputType == FrontBrake || inputType == BackBrake)
+        (isHeld ? StartBreak : EndBreak).Emit(inputType == FrontBrake);
 }
 
 void VehicleInput::OnFrame() {

@@ -2,8 +2,8 @@
 
 #include "scenes/common/KitGallery.h"
 #include "scenes/tutorial/TutorialScene.h"
-#include "tools/workshop/WorkshopScenes.h"
 #include "tools/vehicles/demo/TestDriveScene.h"
+#include "tools/workshop/WorkshopScenes.h"
 
 namespace Tessaro::Workshop {
 

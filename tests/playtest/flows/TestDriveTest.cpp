@@ -1,3 +1,4 @@
+#include "tools/vehicles/TestDrive.h"
 #include "platform/core/SceneTree.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiRect.h"
@@ -6,7 +7,6 @@
 #include "tools/vehicles/Crash.h"
 #include "tools/vehicles/EarlyParts.h"
 #include "tools/vehicles/Suspension.h"
-#include "tools/vehicles/TestDrive.h"
 #include "tools/vehicles/demo/VehicleTemplates.h"
 
 namespace Playtest {
@@ -51,7 +51,8 @@ protected:
     void Hold(Lever lever, bool isHeld = true) const {
         if (!_byTouch) return Use<Input>().Post(KeyEvent{lever.key, isHeld});
         const Vec2 place = UiRect::Of(*Use<SceneTree>().Find(lever.button)).ScreenBounds().Center();
-        Use<Input>().Post(TouchEvent{isHeld ? TouchPhase::Began : TouchPhase::Ended, place, static_cast<int>(lever.key)});
+        Use<Input>().Post(
+            TouchEvent{isHeld ? TouchPhase::Began : TouchPhase::Ended, place, static_cast<int>(lever.key)});
     }
 
     void HoldFor(Lever lever, double seconds) {
@@ -94,12 +95,11 @@ protected:
     EveryDriveTest() : TestDriveTest(GetParam()) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(, EveryDriveTest,
-                         testing::Values(Drive{false, false}, Drive{false, true}, Drive{true, false}, Drive{true, true}),
-                         [](const auto& each) {
-                             return std::string(each.param.onQuad ? "Quad" : "Motorbike") +
-                                    (each.param.byTouch ? "ByTouch" : "ByKeys");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , EveryDriveTest, testing::Values(Drive{false, false}, Drive{false, true}, Drive{true, false}, Drive{true, true}),
+    [](const auto& each) {
+        return std::string(each.param.onQuad ? "Quad" : "Motorbike") + (each.param.byTouch ? "ByTouch" : "ByKeys");
+    });
 
 TEST_P(EveryDriveTest, StandsStillPullsAwayTurnsBothWaysAndBrakes) {
     game.Wait(5);
@@ -201,7 +201,7 @@ TEST_P(EveryDriveTest, ATippedVehicleIsPutBackWhereItStarted) {
 }
 
 TEST_F(TestDriveTest, TheMotorbikeStaysUprightForAMinuteOfRiding) {
-    const std::vector<Vec2> course{{0, 75},  {-5, 108}, {-38, 105}, {-42, 60}, {-28, 35}, {-40, 5},
+    const std::vector<Vec2> course{{0, 75},    {-5, 108}, {-38, 105}, {-42, 60}, {-28, 35}, {-40, 5},
                                    {-10, -15}, {30, -10}, {42, 25},   {30, 55},  {42, 95},  {10, 115}};
     std::size_t reached = 0;
     float leastUpright = 1;
@@ -252,12 +252,11 @@ TEST_F(TestDriveTest, OneBrakeIsReleasedInTheFrameInWhichTheOtherIsPulled) {
 }
 
 TEST_F(TestDriveTest, AVehicleWithoutDriveOrTopSpeedStaysPut) {
-    const std::vector<Builder> flaws{
-        [](Node& root) {
-            root.Require<Vehicle>().wheelsParameters.back().useMotor = false;
-            root.Require<Vehicle>().parameters.horsepower = 1;
-        },
-        [](Node& root) { root.Require<Vehicle>().parameters.maxVelocityMPS = 0; }};
+    const std::vector<Builder> flaws{[](Node& root) {
+                                         root.Require<Vehicle>().wheelsParameters.back().useMotor = false;
+                                         root.Require<Vehicle>().parameters.horsepower = 1;
+                                     },
+                                     [](Node& root) { root.Require<Vehicle>().parameters.maxVelocityMPS = 0; }};
     for (const Builder& flaw : flaws) {
         Node& root = Instantiate(Template("Flawed", BuildMotocrossBike), nullptr, [&](Node& built) {
             flaw(built);

@@ -5,10 +5,11 @@
 #include "art/world/Masonry.h"
 #include "art/world/StreetProps.h"
 #include "art/world/WorldArt.h"
-#include "art/world/WorldNodes.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "tools/vehicles/TestDrive.h"
 #include "tools/vehicles/demo/VehicleTemplates.h"
+#include "tools/workshop/WorkshopScenes.h"
 
 namespace Halvoss {
 
@@ -17,6 +18,7 @@ namespace {
 using namespace Tessaro::Art;
 using Tessaro::Art::Shape;
 
+constexpr auto Theme = Tessaro::MapConstants::THEME::HUMMINGBIRD;
 constexpr Color Dirt = Color::Hex(0xE2B07A);
 constexpr Color Clay = Color::Hex(0xC27F4E);
 constexpr Vec3 Middle{0, 0, 48};
@@ -76,7 +78,8 @@ void AddFloor(Node& arena, Dice& dice) {
     for (int x = 0; x < tiles.x; ++x) {
         for (int z = 0; z < tiles.y; ++z) {
             const Vec2 centre = (Vec2(x, z) + 0.5f) * TileSize - ArenaSize / 2.0f;
-            floor += Patch(Vec2(TileSize), Dirt.Scaled((x + z) % 2 ? 1 : 0.96f)).Move(Middle + Vec3(centre.x, 0, centre.y));
+            floor +=
+                Patch(Vec2(TileSize), Dirt.Scaled((x + z) % 2 ? 1 : 0.96f)).Move(Middle + Vec3(centre.x, 0, centre.y));
         }
     }
     Node& node = arena.AddChild("Floor");
@@ -87,7 +90,8 @@ void AddFloor(Node& arena, Dice& dice) {
 
 /// One side of the arena, facing its middle: hoardings, with trees behind them.
 void AddSide(Node& arena, float yaw, float distance, float length, const ThemeStyle& style, Dice& dice) {
-    constexpr std::array Boards{Palette::Hot, Palette::Paper, Palette::Cool, Palette::Paper, Palette::Gold, Palette::Paper};
+    constexpr std::array Boards{Palette::Hot,   Palette::Paper, Palette::Cool,
+                                Palette::Paper, Palette::Gold,  Palette::Paper};
     constexpr float BoardWidth = 4;
     Node& side = AddProp(arena, "Wall", Middle + AngleAxis(yaw, Up) * Forward * distance, yaw);
     Shape look = Box({length, 0.14f, 0.6f}).Paint(Palette::Panel).Move({0, WallHeight, 0.2f});
@@ -118,11 +122,12 @@ void AddRamp(Node& arena, Vec3 crest, float width, float rise, float fall, Color
         Node& face = ramp.AddChild("Slope");
         face.SetLocalPose({Vec3(0, 0, foot) + slope / 2.0f, LookRotation(slope)});
         AddSolid(face, {width + 0.5f, Thickness, glm::length(slope)}, Up * -Thickness / 2.0f, GroundFriction);
-        const Shape chevron = Polygon({{0, 0.7f}, {1.3f, -0.2f}, {1.3f, -0.8f}, {0, 0.1f}, {-1.3f, -0.8f}, {-1.3f, -0.2f}})
-                                  .Paint(Palette::Paper)
-                                  .Rotate(Right * 90.0f)
-                                  .Move({0, 0.02f, -1.6f})
-                                  .Repeat(Forward * 1.6f, 3);
+        const Shape chevron =
+            Polygon({{0, 0.7f}, {1.3f, -0.2f}, {1.3f, -0.8f}, {0, 0.1f}, {-1.3f, -0.8f}, {-1.3f, -0.2f}})
+                .Paint(Palette::Paper)
+                .Rotate(Right * 90.0f)
+                .Move({0, 0.02f, -1.6f})
+                .Repeat(Forward * 1.6f, 3);
         Show(face, chevron, {.decal = true});
     }
     Show(ramp, look);
@@ -140,7 +145,8 @@ void AddShed(Node& arena, std::string doorName, Vec3 position, float yaw, Color 
     constexpr Vec3 Size{4, 3, 5};
     constexpr Vec2 Doorway{2.4f, 2.4f};
     Node& shed = AddProp(arena, "Shed", position, yaw);
-    Shape look = Block(Size, Palette::Paper) + GabledRoof(Size * Vec3(1.15f, 0.45f, 1.1f), color, Palette::Paper).Move(Up * Size.y);
+    Shape look = Block(Size, Palette::Paper) +
+                 GabledRoof(Size * Vec3(1.15f, 0.45f, 1.1f), color, Palette::Paper).Move(Up * Size.y);
     look += Panel({0, Doorway.y / 2}, Doorway, Palette::Ink).Move(Forward * -Size.z / 2.0f);
     Show(shed, look);
     AddSolid(shed, Size, Up * Size.y / 2.0f);
@@ -163,8 +169,16 @@ void AddBoomGate(Node& arena, Vec3 position, Camera& camera) {
     Show(gate, BevelledBox(PostSize, 0.06f).Paint(Palette::Gold).Move(Up * PostSize.y / 2.0f), Material::Inked());
     AddSolid(gate, PostSize, Up * PostSize.y / 2.0f);
     Shape boom = Box(Boom.size).Paint(Palette::Paper).Move(Boom.center);
-    AddDoor(AddProp(gate, "Hinge", {0, 1.4f, -0.4f}), "Boom", Banded(boom, Right, Boom.size.x, 0.8f, Palette::Hot), Boom,
-            camera);
+    AddDoor(AddProp(gate, "Hinge", {0, 1.4f, -0.4f}), "Boom", Banded(boom, Right, Boom.size.x, 0.8f, Palette::Hot),
+            Boom, camera);
+}
+
+// The whole arena is in view at once, so the fog lies further off than on a road.
+void AddMeadow(Node& arena) {
+    Tessaro::Workshop::AddSurroundings(AddProp(arena, "Meadow", Up * (MeadowHeight - ThemeStyle::GroundHeight)), Theme);
+    Fog& fog = Use<Renderer>().environment.fog;
+    fog.start = 70;
+    fog.end = 200;
 }
 
 void AddFlags(Node& arena) {
@@ -181,15 +195,10 @@ void AddFlags(Node& arena) {
 } // namespace
 
 void AddProvingGround(Node& parent, Camera& camera) {
-    const ThemeStyle& style = Use<WorldArt>().Style(Tessaro::MapConstants::THEME::HUMMINGBIRD);
-    Environment& environment = Use<Renderer>().environment;
-    style.light.SetEnvironmentLight(0.0f, environment);
-    environment.fog.start = 70;
-    environment.fog.end = 200;
-
+    const ThemeStyle& style = Use<WorldArt>().Style(Theme);
     Dice dice(1);
     Node& arena = parent.AddChild("ProvingGround");
-    AddProp(arena, "Meadow", Up * (MeadowHeight - ThemeStyle::GroundHeight)).Add<Ground>().color = style.foliage.front();
+    AddMeadow(arena);
     AddFloor(arena, dice);
     for (const float yaw : {0.0f, 180.0f}) {
         AddSide(arena, yaw, ArenaSize.y / 2, ArenaSize.x, style, dice);

@@ -88,8 +88,13 @@ Figure DamperShape(float length, float radius, Color color) {
 }
 
 Figure Motocross::Body() {
-    Shape side = Tube({Head, {0.1f, 0.8f, 0.02f}, OnSide(Arm.hinge, 1) + Right * 0.12f, {0.1f, 0.3f, -0.04f},
-                       {0.07f, 0.3f, 0.22f}, {0.02f, 0.6f, 0.34f}, Head - Up * 0.08f},
+    Shape side = Tube({Head,
+                       {0.1f, 0.8f, 0.02f},
+                       OnSide(Arm.hinge, 1) + Right * 0.12f,
+                       {0.1f, 0.3f, -0.04f},
+                       {0.07f, 0.3f, 0.22f},
+                       {0.02f, 0.6f, 0.34f},
+                       Head - Up * 0.08f},
                       0.022f)
                      .Paint(Panel);
     side += Rod({0.11f, 0.52f, -0.13f}, {0.08f, 0.8f, -0.58f}, 0.015f, Panel);
@@ -157,8 +162,13 @@ Figure SportQuad::Body() {
             .Stripe(Right, 0.42f, 0.49f, Paper);
     };
     Shape side = fender(FrontArm.axle.z, 1) + fender(RearArm.axle.z, -1);
-    side += Tube({{0.1f, 0.66f, 0.9f}, {0.14f, 0.5f, 1.04f}, {0.13f, 0.33f, 0.86f}, {0.15f, 0.3f, -0.2f},
-                  {0.14f, 0.72f, -0.6f}, {0.13f, 0.86f, -1}, {0, 0.86f, -1.03f}},
+    side += Tube({{0.1f, 0.66f, 0.9f},
+                  {0.14f, 0.5f, 1.04f},
+                  {0.13f, 0.33f, 0.86f},
+                  {0.15f, 0.3f, -0.2f},
+                  {0.14f, 0.72f, -0.6f},
+                  {0.13f, 0.86f, -1},
+                  {0, 0.86f, -1.03f}},
                  0.022f)
                 .Paint(Panel);
     side += Casing(Seat.peg + Vec3(0.03f, -0.035f, 0), {0.32f, 0.07f, 0.42f}, Panel);

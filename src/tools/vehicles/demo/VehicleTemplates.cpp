@@ -228,7 +228,8 @@ AnimatorController RidingPoses() {
         return AnimatorState{std::string(EnumName(state)), clip};
     };
     using enum PoseState;
-    return AnimatorController({pose(FrontBack, 0, 0), pose(LeftTurn, -1, -1), pose(RightTurn, 1, 1), pose(LeftRight, -1, 1)});
+    return AnimatorController(
+        {pose(FrontBack, 0, 0), pose(LeftTurn, -1, -1), pose(RightTurn, 1, 1), pose(LeftRight, -1, 1)});
 }
 
 Art::RiderRig& AddFigure(Node& seat, std::string name, const Outfit& outfit) {
