@@ -23,6 +23,7 @@ constexpr double TieBreak = 1e-3;
 /// The shares of an overlap, and of a joint's gap, that one step takes back.
 constexpr double ContactRecovery = 0.2;
 constexpr double JointRecovery = 0.6;
+/// A wheel that lies flatter than this has no direction to roll in.
 constexpr float SmallestTangent = 0.1f;
 /// A body that must not turn gets the inertia of a box this large.
 constexpr float UnturnableSize = 1e4f;
@@ -48,12 +49,18 @@ void PutAt(const BodyProxy& proxy, const Pose& nodePose) {
     dBodySetQuaternion(proxy.handle.get(), Ode::FromQuat(nodePose.rotation).data());
 }
 
-/// Friction has one limit along a direction and another across it. Tied to the body and not to the world's axes, they
-/// give a tyre the same grip on every heading.
-void AlignFriction(dContact& contact, Vec3 along) {
-    if (glm::length(along) > SmallestTangent) {
+/// Friction has one limit along a direction and another across it. For a wheel they follow the axle and not the world's
+/// axes, which gives its tyre the same grip on every heading.
+void AlignFrictionOfWheel(dContact& contact, dBodyID body) {
+    if (!dBodyGetFiniteRotationMode(body)) {
+        return;
+    }
+    dVector3 axle;
+    dBodyGetFiniteRotationAxis(body, axle);
+    const Vec3 rolling = glm::cross(Ode::ToVec3(contact.geom.normal), Ode::ToVec3(axle));
+    if (glm::length(rolling) > SmallestTangent) {
         contact.surface.mode |= dContactFDir1;
-        Ode::Store(Normalized(along), contact.fdir1);
+        Ode::Store(Normalized(rolling), contact.fdir1);
     }
 }
 
@@ -196,9 +203,7 @@ size_t Solver::AddContact(const BodyProxy& body, const BodyProxy* other, const T
     contact.geom.depth = std::max(excess, 0.0f);
     Ode::Store(touch.point, contact.geom.pos);
     Ode::Store(touch.normal, contact.geom.normal);
-    if (gripImpulse > 0) {
-        AlignFriction(contact, glm::cross(touch.normal, body.component->GetNode().Right()));
-    }
+    AlignFrictionOfWheel(contact, body.handle.get());
 
     const bool otherGives = other && !other->component->IsKinematic;
     ReadMass(body);
