@@ -48,6 +48,7 @@ Game::Game(GameOptions options) : _engine(options.seed) {
 
     AddStorage(options);
     AddPresentation(options);
+    _engine.Add<TessaroDatabase>();
     AddNetwork(options);
     AddServices();
     _engine.Add<PhysicsWorld>();
@@ -63,7 +64,6 @@ void Game::AddStorage(const GameOptions& options) {
     _engine.Add<Resources>();
     _engine.Add<DataFolder>(options.dataFolder);
     _engine.Add<Preferences>();
-    _engine.Add<TessaroDatabase>();
 }
 
 void Game::AddPresentation(const GameOptions& options) {

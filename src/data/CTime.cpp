@@ -5,6 +5,7 @@
 #include "foundation/GameEventManager.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/prefs/TessaroPref.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/reactive/Timers.h"
 
@@ -93,16 +94,21 @@ CTime::DayHourMin CTime::GetDayHourMinFromRemainSec(std::int64_t endTime) {
             static_cast<int>((rest % Hour + Minute - 1) / Minute)};
 }
 
-void CTime::Restart(DisposableGroup& timer, double seconds, void (CTime::*tick)()) {
+void CTime::Restart(DisposableGroup& timer, double seconds, void (CTime::*tick)(int periods)) {
     timer.Clear();
-    Every(timer, seconds, std::bind_front(tick, this), TimeBase::Real);
+    const auto count = [this, tick, seconds, last = Use<Clock>().RealTime()]() mutable {
+        const int periods = static_cast<int>((Use<Clock>().RealTime() + 2 * Clock::Tolerance - last) / seconds);
+        last += periods * seconds;
+        if (periods > 0) (this->*tick)(periods);
+    };
+    Every(timer, seconds, count, TimeBase::Real);
 }
 
-void CTime::TickClock() {
-    _currentTime += Second;
+void CTime::TickClock(int seconds) {
+    _currentTime += seconds * Second;
 }
 
-void CTime::TickShop() {
+void CTime::TickShop(int) {
     const int left = GetShopRemainsTime() - 1;
     if (left >= 0) ModelManager::Instance()->ShopRemainTimes.Set(left);
     if (left > 0) return;
@@ -110,17 +116,17 @@ void CTime::TickShop() {
     GameEventManager::TriggerEvent(GameEvent::RefreshShopList);
 }
 
-void CTime::TickDrone() {
+void CTime::TickDrone(int seconds) {
     auto& remaining = ModelManager::Instance()->DroneRemainTimes;
     if (!remaining) return;
-    const bool due = remaining->Value() <= 1;
+    const bool due = remaining->Value() <= seconds;
     if (due) GameEventManager::TriggerEvent(GameEvent::ShowDrone);
-    remaining->Set(due ? DroneCycleSeconds : remaining->Value() - 1);
+    remaining->Set(due ? DroneCycleSeconds : remaining->Value() - seconds);
 }
 
-void CTime::TickBox() {
+void CTime::TickBox(int minutes) {
     FreeBoxModel& box = ModelManager::Instance()->FreeBoxModel;
-    box.RemainTime.Set(box.RemainTime.Value() - 1);
+    box.RemainTime.Set(box.RemainTime.Value() - std::clamp(box.RemainTime.Value(), 1, minutes));
     if (box.RemainTime.Value() > 0) return;
     _boxTimerDisposable.Clear();
     box.SetFreeBox();

@@ -51,11 +51,12 @@ public:
     static DayHourMin GetDayHourMinFromRemainSec(std::int64_t endTime);
 
 private:
-    void Restart(DisposableGroup& timer, double seconds, void (CTime::*tick)());
-    void TickClock();
-    void TickShop();
-    void TickDrone();
-    void TickBox();
+    /// A tick is told how many periods have passed since the last: more than one after a stall or the machine's sleep.
+    void Restart(DisposableGroup& timer, double seconds, void (CTime::*tick)(int periods));
+    void TickClock(int seconds);
+    void TickShop(int seconds);
+    void TickDrone(int seconds);
+    void TickBox(int minutes);
 
     std::int64_t _currentTime = 0;
     DisposableGroup _timerDisposable;

@@ -70,6 +70,28 @@ TEST_F(CTimeTest, TheBoxIsFreeAgainWhenItsMinutesAreUp) {
     EXPECT_EQ(box.RemainTime.Value(), 0);
 }
 
+TEST_F(CTimeTest, CatchesUpWhenTheMachineHasSlept) {
+    const Testing::EventCounter drones(GameEvent::ShowDrone);
+    const Testing::EventCounter refreshes(GameEvent::RefreshShopList);
+    TessaroPref::SetLastShopTimer(Now);
+    Hub().SetFreeBoxModel(FreeBoxModel::BoxType::Gold, 720);
+    Hub().DroneRemainTimes.emplace(1800);
+    time.StartShopTimer();
+    time.StartDroneTimer();
+    time.StartTimerBox();
+
+    engine.RunFrame(8 * 60 * 60, Drawing::Off);
+    RunFor(2.5);
+    EXPECT_EQ(time.CurrentTime(), Now + 8 * Hour + 2000);
+    EXPECT_EQ(Hub().FreeBoxModel.RemainTime.Value(), 240);
+    EXPECT_EQ(drones.Count(), 1);
+    EXPECT_EQ(refreshes.Count(), 1);
+
+    engine.RunFrame(8 * 60 * 60, Drawing::Off);
+    EXPECT_EQ(Hub().FreeBoxModel.FreeBoxType.Value(), FreeBoxModel::BoxType::Free);
+    EXPECT_EQ(Hub().FreeBoxModel.RemainTime.Value(), 0);
+}
+
 TEST_F(CTimeTest, TellsTheTimeThatIsLeft) {
     const auto mail = [&](std::int64_t left) { return time.GetMailRemainTimes(Now + left - 90 * Day, 90); };
     EXPECT_EQ(mail(0), "Expired");

@@ -8,6 +8,8 @@ namespace {
 
 /// After a hitch the game slows down for a moment instead of jumping ahead.
 constexpr double LongestFrameSeconds = 0.1;
+/// The hours that the machine slept count as real time, but nothing animates its way through them.
+constexpr double LongestRealDelta = 1;
 /// 2026-01-01 09:00 UTC.
 constexpr std::int64_t VirtualEpochMs = 1'767'258'000'000;
 
@@ -29,7 +31,7 @@ void Clock::BeginFrame(double realSeconds, bool drawn) {
     const double gameSeconds = std::min(realSeconds, LongestFrameSeconds) * _timeScale;
     _realTime += realSeconds;
     _time += gameSeconds;
-    _realDelta = static_cast<float>(realSeconds);
+    _realDelta = static_cast<float>(std::min(realSeconds, LongestRealDelta));
     _delta = static_cast<float>(gameSeconds);
     _frameDrawn = drawn;
     ++_frame;

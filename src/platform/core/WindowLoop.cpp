@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace Platform {
@@ -19,6 +20,22 @@ using SteadyClock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
 constexpr int BackgroundWakeMs = 250;
+/// How far below the wanted rate the frames may fall to fit the screen's: 165 Hz gives 55 a second rather than 82.
+constexpr double SlowestShareOfWanted = 0.9;
+
+/// Unlike the steady clock, this one goes on while the machine sleeps.
+double SecondsSinceBoot() {
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time);
+    return Duration(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec)).count();
+}
+
+/// Of the screen that the window is on now; 0 when unknown.
+int RefreshRate() {
+    SDL_DisplayMode mode{};
+    const int screen = SDL_GetWindowDisplayIndex(SDL_GL_GetCurrentWindow());
+    return SDL_GetCurrentDisplayMode(screen, &mode) == 0 ? mode.refresh_rate : 0;
+}
 
 /// Passes the waiting events on, and says whether one of them calls for a new picture of a resting window.
 bool PumpEvents() {
@@ -38,6 +55,11 @@ void FollowScreenSaverWish(bool keepAwake) {
 
 } // namespace
 
+double FramePeriod(int wantedRate, int refreshRate) {
+    const int refreshes = static_cast<int>(refreshRate / (wantedRate * SlowestShareOfWanted));
+    return refreshes > 0 ? static_cast<double>(refreshes) / refreshRate : 1.0 / wantedRate;
+}
+
 void RunWindowLoop(Engine& engine) {
     Application& application = Use<Application>();
     DisposableGroup whileRunning;
@@ -45,23 +67,19 @@ void RunWindowLoop(Engine& engine) {
     Use<Input>().TypingChanged.Subscribe(whileRunning, SetSdlTyping);
     SetSdlTyping(false);
 
-    auto lastFrame = SteadyClock::now();
-    auto nextFrame = lastFrame;
+    double lastFrame = SecondsSinceBoot();
+    auto nextFrame = SteadyClock::now();
     while (!application.IsQuitRequested()) {
         const bool resting = application.InBackground.Value();
-        if (resting) {
-            SDL_WaitEventTimeout(nullptr, BackgroundWakeMs);
-        } else {
-            std::this_thread::sleep_until(nextFrame);
-        }
+        if (resting) SDL_WaitEventTimeout(nullptr, BackgroundWakeMs);
+        std::this_thread::sleep_until(nextFrame);
         const bool needsRedraw = PumpEvents();
         FollowScreenSaverWish(application.KeepScreenAwake && !resting);
 
-        const auto now = SteadyClock::now();
-        const auto period =
-            std::chrono::duration_cast<SteadyClock::duration>(Duration(1.0 / application.FramesPerSecond));
-        nextFrame = std::max(nextFrame + period, now);
-        engine.RunFrame(Duration(now - lastFrame).count(), !resting || needsRedraw ? Drawing::On : Drawing::Off);
+        const Duration period(FramePeriod(application.FramesPerSecond, RefreshRate()));
+        nextFrame = std::max(nextFrame + std::chrono::duration_cast<SteadyClock::duration>(period), SteadyClock::now());
+        const double now = SecondsSinceBoot();
+        engine.RunFrame(now - lastFrame, !resting || needsRedraw ? Drawing::On : Drawing::Off);
         lastFrame = now;
     }
 }

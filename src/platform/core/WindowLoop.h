@@ -8,4 +8,8 @@ class Engine;
 /// In the background it wakes only a few times a second.
 void RunWindowLoop(Engine& engine);
 
+/// The seconds from frame to frame: a whole number of the screen's refreshes, so that every picture stays equally long,
+/// at about the wanted rate or above it. A refresh rate of 0 is an unknown one.
+double FramePeriod(int wantedRate, int refreshRate);
+
 } // namespace Platform

@@ -34,11 +34,21 @@ std::optional<InputEvent> FromKey(const SDL_KeyboardEvent& event) {
     return std::nullopt;
 }
 
-/// The mouse is reported in the window's own units, which on a dense display are not pixels.
+/// In the window's own units, which on a dense display are not pixels.
+Vec2 SizeOfWindow(Uint32 windowId, Vec2 screenSize) {
+    glm::ivec2 size = screenSize;
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &size.x, &size.y);
+    return size;
+}
+
+/// The picture is as high as the window and stands in its middle.
+Vec2 InPicture(Vec2 point, Vec2 windowSize, Vec2 screenSize) {
+    const Vec2 fromMiddle = Vec2(point.x, windowSize.y - point.y) - windowSize / 2.0f;
+    return screenSize / 2.0f + fromMiddle * (screenSize.y / windowSize.y);
+}
+
 Vec2 MousePosition(Uint32 windowId, int x, int y, Vec2 screenSize) {
-    glm::ivec2 windowSize = screenSize;
-    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &windowSize.x, &windowSize.y);
-    return Vec2(x, windowSize.y - y) * screenSize / Vec2(windowSize);
+    return InPicture(Vec2(x, y), SizeOfWindow(windowId, screenSize), screenSize);
 }
 
 std::optional<InputEvent> FromButton(const SDL_MouseButtonEvent& event, Vec2 screenSize) {
@@ -56,7 +66,9 @@ std::optional<InputEvent> FromMotion(const SDL_MouseMotionEvent& event, Vec2 scr
 
 std::optional<InputEvent> FromFinger(const SDL_TouchFingerEvent& event, TouchPhase phase, Vec2 screenSize) {
     if (event.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
-    return TouchEvent{phase, Vec2(event.x, 1 - event.y) * screenSize, static_cast<int>(event.fingerId)};
+    const Vec2 windowSize = SizeOfWindow(event.windowID, screenSize);
+    return TouchEvent{phase, InPicture(Vec2(event.x, event.y) * windowSize, windowSize, screenSize),
+                      static_cast<int>(event.fingerId)};
 }
 
 std::optional<InputEvent> FromWindow(const SDL_WindowEvent& event) {

@@ -156,15 +156,15 @@ void Gpu::Show(std::span<const Pass> passes, glm::ivec2 size) {
 
 void Gpu::DrawFrame(std::span<const Pass> passes, glm::ivec2 size) {
     _device->Load(passes);
-    const bool hasWindow = _display->WindowSize().has_value();
-    const Gl::Surface window{.size = size};
-    if (_device->isSoftware) {
-        _device->Draw(passes, hasWindow ? window : _device->Scratch(size, 0));
-    } else {
-        const Gl::Surface resolved = _device->Scratch(size, 0);
-        _device->DrawSmooth(passes, resolved);
-        if (hasWindow) Gl::Copy(resolved, window);
-    }
+    const std::optional<glm::ivec2> windowSize = _display->WindowSize();
+    const Gl::Surface window{.size = windowSize.value_or(size)};
+    if (_device->isSoftware && windowSize == size) return _device->Draw(passes, window);
+
+    const Gl::Surface picture = _device->Scratch(size, 0);
+    _device->isSoftware ? _device->Draw(passes, picture) : _device->DrawSmooth(passes, picture);
+    if (!windowSize) return;
+    if (windowSize != size) _device->Draw({}, window);
+    Gl::Copy(picture, window);
 }
 
 void Gpu::DrawInto(std::span<const Pass> passes, const TexturePtr& target) {

@@ -9,6 +9,9 @@
 namespace Platform {
 namespace {
 
+/// Layouts and gestures are made for upright screens, so a wider window, a maximised one say, gets bars at its sides.
+constexpr float WidestAspect = 3.0f / 4;
+
 /// A camera or an overlay.
 struct Plane {
     float depth;
@@ -93,7 +96,8 @@ void Renderer::OnDraw() {
 }
 
 void Renderer::FollowWindowSize() {
-    if (const auto size = _gpu ? _gpu->GetDisplay().WindowSize() : std::nullopt) Use<Screen>().Resize(size->x, size->y);
+    const auto window = _gpu ? _gpu->GetDisplay().WindowSize() : std::nullopt;
+    if (window) Use<Screen>().Resize(std::min(window->x, static_cast<int>(window->y * WidestAspect)), window->y);
 }
 
 void Renderer::DirectCameras() {

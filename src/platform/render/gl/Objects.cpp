@@ -89,7 +89,9 @@ void Copy(const Surface& from, const Surface& to) {
     const bool flips = from.IsTopDown() != to.IsTopDown();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
-    glBlitFramebuffer(0, 0, from.size.x, from.size.y, 0, flips ? to.size.y : 0, to.size.x, flips ? 0 : to.size.y,
+    const glm::ivec2 low = (to.size - from.size) / 2;
+    const glm::ivec2 high = low + from.size;
+    glBlitFramebuffer(0, 0, from.size.x, from.size.y, low.x, flips ? high.y : low.y, high.x, flips ? low.y : high.y,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 

@@ -109,7 +109,8 @@ private:
     glm::ivec2 _size;
 };
 
-/// Copies the colour of one surface to another of its size. Samples can be resolved only between our own buffers.
+/// Copies the colour of one surface to the middle of another. Samples can be resolved only between our own buffers of
+/// one size.
 void Copy(const Surface& from, const Surface& to);
 
 inline void SetEnabled(GLenum capability, bool enabled) {

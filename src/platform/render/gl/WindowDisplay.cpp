@@ -12,6 +12,8 @@ constexpr glm::ivec2 SmallestSize{270, 480};
 /// Keeps SDL's video running.
 struct Video {
     Video() {
+        // SDL's default suits a full-screen game: it has some desktops switch their compositor off for all windows.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw DisplayError("There is no display to open a window on.");
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
