@@ -10,6 +10,7 @@
 #include "platform/reactive/Timers.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Tessaro::Utils {
 namespace {
@@ -22,6 +23,12 @@ constexpr std::int64_t Day = 24 * Hour;
 
 constexpr int ShopCycleSeconds = 3 * 60 * 60;
 constexpr int DroneCycleSeconds = 30 * 60;
+
+/// Moments come from the server; within these bounds no sum or difference of them overflows.
+std::int64_t Plausible(std::int64_t moment) {
+    constexpr std::int64_t Latest = 1'000'000 * Day;
+    return std::clamp<std::int64_t>(moment, 0, Latest);
+}
 
 template <class... Args>
 std::string Text(const char* key, const Args&... arguments) {
@@ -37,7 +44,7 @@ int CTime::GetCurrentDay() const {
 }
 
 void CTime::SetInitTime(std::int64_t time) {
-    _currentTime = time;
+    _currentTime = Plausible(time);
     Restart(_timerDisposable, 1, &CTime::TickClock);
     ModelManager::Instance()->InitTimeModels();
 }
@@ -50,7 +57,9 @@ void CTime::InitTimers() {
 
 int CTime::GetShopRemainsTime() const {
     const std::int64_t lastRefresh = TessaroPref::GetLastShopTimer();
-    return lastRefresh == 0 ? 0 : ShopCycleSeconds - static_cast<int>((_currentTime - lastRefresh) / Second);
+    if (lastRefresh == 0) return 0;
+    constexpr std::int64_t Most = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(ShopCycleSeconds - (_currentTime - lastRefresh) / Second, -Most, Most));
 }
 
 void CTime::StartShopTimer() {
@@ -66,7 +75,7 @@ void CTime::StartTimerBox() {
 }
 
 std::string CTime::GetMailRemainTimes(std::int64_t createdTime, int limitedDays) const {
-    const std::int64_t left = createdTime + limitedDays * Day - _currentTime;
+    const std::int64_t left = Plausible(createdTime) + limitedDays * Day - _currentTime;
     if (left <= 0) return Text("mailboxExpired");
     if (left < Hour) return Text("mailboxRemainMinute", Text("minute", left / Minute));
     if (left < Day) return Text("mailboxRemainHour", Text("hour", left / Hour), Text("minute", left % Hour / Minute));

@@ -34,6 +34,12 @@ TEST_F(CTimeTest, TicksOnceASecondWhileTheGameIsPausedAndStopsAtAReset) {
     EXPECT_EQ(time.CurrentTime(), Now + 3000);
 }
 
+TEST_F(CTimeTest, AnAbsurdServerTimeDoesNotWrapAround) {
+    time.SetInitTime(std::numeric_limits<std::int64_t>::max());
+    RunFor(1.5);
+    EXPECT_GT(time.CurrentTime(), Now);
+}
+
 TEST_F(CTimeTest, TheShopCountsDownAndAsksForOneRefresh) {
     const Testing::EventCounter refreshes(GameEvent::RefreshShopList);
     TessaroPref::SetLastShopTimer(Now - 10'795'500);

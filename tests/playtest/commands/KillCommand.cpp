@@ -2,9 +2,9 @@
 // that it starts, that it is the same account, that the server has lost nothing and that the game agrees with it.
 #include "playtest/commands/Invocation.h"
 
-#include "data/models/ModelManager.h"
 #include "platform/core/Format.h"
 #include "playtest/driver/LobbySteps.h"
+#include "playtest/monkey/Agreement.h"
 #include "playtest/monkey/Monkey.h"
 
 #include <nlohmann/json.hpp>
@@ -21,8 +21,11 @@ namespace {
 
 using namespace Tessaro;
 
-/// Real milliseconds: the first cover the start-up, the rest minutes of play.
-constexpr int LongestLifeMs = 1500;
+/// The share of the kills that fall into the start-up; the others come after up to `MostDeeds` of the monkey's.
+constexpr float EarlyKills = 0.25f;
+constexpr int MostDeeds = 150;
+/// A kill comes up to this much later in real time, so that it falls into the middle of things.
+constexpr int LongestDelayMs = 200;
 
 /// What the server has committed. Every change to goods or bikes raises the revision.
 struct Progress {
@@ -54,28 +57,29 @@ void PlayUntilKilled(Invocation& call, const SessionOptions& options, const std:
     }
 }
 
+int DeedsNoted(const std::filesystem::path& notes) {
+    std::ifstream file(notes);
+    return static_cast<int>(std::count(std::istreambuf_iterator<char>(file), {}, '\n'));
+}
+
+/// Gives the status that the process ended with.
+int KillAtRandom(pid_t player, const std::filesystem::path& notes, RandomSource& chance) {
+    const int deeds = chance.Chance(EarlyKills) ? 0 : chance.Range(1, MostDeeds);
+    int status = 0;
+    for (; DeedsNoted(notes) < deeds; usleep(5000))
+        if (waitpid(player, &status, WNOHANG) == player) return status;
+    usleep(chance.Range(0, 1000 * LongestDelayMs));
+    ::kill(player, SIGKILL);
+    waitpid(player, &status, 0);
+    return status;
+}
+
 Progress LastNoted(const std::filesystem::path& notes, Progress last) {
     std::ifstream file(notes);
     char end = 0;
     for (Progress read; file >> read.revision >> read.gold >> read.crank >> read.stars >> end;)
         last = read;
     return last;
-}
-
-void ExpectGameToAgree(const LocalServer::Account& account) {
-    const ModelManager& hub = *ModelManager::Instance();
-    Require(hub.GoodsModel.Gold.Value() == account.gold && hub.GoodsModel.Crank.Value() == account.crank,
-            "The game's goods differ from the server's");
-    Require(hub.MyBikesModel->MyBikeModels.Count() == std::ssize(account.bikes),
-            "The game has another number of bikes");
-    for (const LocalServer::OwnedBike& bike : account.bikes) {
-        const auto own = hub.MyBikesModel->Find(bike.myBikeId);
-        Require(own && own->EnhanceLevel.Value() == bike.level, "A bike is missing or at another level");
-    }
-    for (const auto& [themeId, theme] : hub.StageModel.Stages)
-        for (const auto& map : theme->Maps)
-            if (const auto record = account.records.find(map->MapId); record != account.records.end())
-                Require(map->Rate.Value() >= record->second.star, "The game lacks stars that the server has");
 }
 
 /// Starts the game on what the kill has left, and gives the progress that it comes up with.
@@ -88,7 +92,7 @@ Progress Recover(const SessionOptions& options, const Progress& noted) {
 
     EnterLobby(game);
     game.Wait(1);
-    ExpectGameToAgree(game.Server().Read(Session::Nickname));
+    if (const auto difference = DifferenceFromServer(game)) throw std::runtime_error(*difference);
     // So that there is always something to spend.
     game.Server().GiveGoods(Session::Nickname, 3000, 30);
     return Progress::Of(game.Server().Read(Session::Nickname));
@@ -116,10 +120,7 @@ void RunKill(Invocation& call, Json& report) {
             _exit(EXIT_FAILURE);
         }
 
-        usleep(1000 * chance.Range(0, LongestLifeMs));
-        ::kill(player, SIGKILL);
-        int status = 0;
-        waitpid(player, &status, 0);
+        const int status = KillAtRandom(player, notes, chance);
         Require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "The game failed before it was killed");
 
         progress = Recover(options, LastNoted(notes, progress));

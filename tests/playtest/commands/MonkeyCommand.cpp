@@ -1,5 +1,6 @@
 #include "playtest/commands/Invocation.h"
 
+#include "foundation/prefs/TessaroPref.h"
 #include "playtest/driver/StageSteps.h"
 #include "playtest/monkey/Monkey.h"
 
@@ -10,16 +11,18 @@ namespace Playtest {
 namespace {
 
 /// The monkey is asked to find its way home after a random stretch of at most this many seconds.
-constexpr float LongestStretch = 300;
+constexpr float LongestStretch = 240;
 constexpr int AllRoads = 45;
 
 /// Some seeds start as a new player, some poor, and some with the means to try everything.
 void PrepareAccount(Session& game, std::uint64_t seed) {
     if (seed % 4 == 0) return;
     game.SignUpAhead(seed % 4 != 1);
+    // Past the first tutorial, the other two come up much sooner.
+    if (seed % 4 == 1 && seed % 3 != 0) Tessaro::TessaroPref::SetBasicTutorial();
     if (seed % 4 == 2) return;
     game.Server().GiveGoods(Session::Nickname, 200'000, 2'000);
-    if (seed % 4 == 3) ClearRoadsAhead(game, static_cast<int>(seed * 7 % AllRoads) + 1);
+    ClearRoadsAhead(game, static_cast<int>(seed * 7 % AllRoads) + 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/ui/UiInspector.h"
 #include "platform/ui/UiSystem.h"
 #include "playtest/driver/RaceSteps.h"
+#include "playtest/monkey/Agreement.h"
 #include "playtest/pilot/Autopilot.h"
 #include "playtest/pilot/Ride.h"
 
@@ -30,6 +31,8 @@ constexpr std::string_view OrdinaryLines[] = {
 /// The files that report a request that failed.
 constexpr std::string_view FailureReporters[] = {"Api.cpp", "Reply.h", "AchievementManager.cpp",
                                                  "SplashSignUpController.cpp"};
+/// The garage writes this when it replaces a bike that was broken up although no reply said so.
+constexpr std::string_view MissedBreakUp = "Cannot find my bike";
 /// What a player who wants out looks for in a control's name.
 constexpr std::string_view WaysOut[] = {"Home", "Close", "Back", "Skip", "Pause", "Confirm", "Next", "Ignore", "Guest"};
 /// And one who wants to race.
@@ -78,7 +81,7 @@ void Monkey::Act() {
 
     if (_chance.Chance(_wantsToRace ? 0.12f : 0.25f)) {
         Misbehave();
-    } else if (IsRiding() && _chance.Chance(0.7f)) {
+    } else if (IsRiding() && _chance.Chance(_wantsToRace ? 0.9f : 0.6f)) {
         Ride(_chance.Chance(0.4f) ? LongestRide : _chance.Range(0.5f, 5.0f));
     } else if (!TapControl(_wantsToRace && _chance.Chance(0.8f) ? Words(WaysOn) : Words())) {
         TapAnywhere();
@@ -91,7 +94,10 @@ void Monkey::Act() {
 bool Monkey::FindWayHome() {
     MendNetwork();
     for (int attempt = 0; attempt < WayHomeTries; ++attempt) {
-        if (IsHome()) return true;
+        if (IsHome() && MainScreenAnswers()) {
+            CompareWithServer();
+            return true;
+        }
         // The first tutorial has to be ridden; there, the back key only offers to quit.
         const bool inTutorial = Tessaro::ModelManager::InstanceExists() && Tessaro::Hub().IsTutorial();
         if (inTutorial && IsRiding()) {
@@ -108,6 +114,26 @@ bool Monkey::FindWayHome() {
         Format("Stuck at {0:0} s, at time scale {1}, on\n{2}", Seconds(), Use<Clock>().TimeScale(), _game.Dump()));
     Restart();
     return false;
+}
+
+/// A main screen that shows but leads nowhere is no better than none.
+bool Monkey::MainScreenAnswers() {
+    _game.Wait(1);
+    const auto start = FindVisible("StartButton");
+    if (!start || !IsReachable(*start) || Use<Clock>().TimeScale() != 1) return false;
+    _game.Tap(start->bounds.Center());
+    return _game.TryUntil([this] { return _game.IsVisible("StageScreen"); }, 1);
+}
+
+/// After a lost reply the two may differ, but only until the next start.
+void Monkey::CompareWithServer() {
+    if (_link && DifferenceFromServer(_game)) {
+        Restart();
+        _game.Tap("Start");
+        _game.UntilScene(SceneName::Menu);
+    }
+    if (const auto difference = DifferenceFromServer(_game))
+        Log::Error(Format("At {0:0} s: {1}", Seconds(), *difference));
 }
 
 void Monkey::Misbehave() {
@@ -186,10 +212,12 @@ bool Monkey::IsRiding() const {
            PlayersBike() && Tessaro::Hub().PlayStatus.Value() == Tessaro::ModelManager::GameStatus::Running;
 }
 
+/// Now and then with its hands off, which is the quick way to a failure or to the end of a challenge.
 void Monkey::Ride(double seconds) {
     Autopilot pilot;
+    const bool handsOff = _chance.Chance(_game.IsIn(SceneName::ChallengeGame) ? 0.7f : 0.2f);
     for (double ridden = 0; ridden < seconds && IsRiding(); ridden += Session::FrameSeconds) {
-        pilot.Advance(Session::FrameSeconds);
+        if (!handsOff) pilot.Advance(Session::FrameSeconds);
         _game.Frame();
     }
     pilot.Release();
@@ -249,8 +277,8 @@ bool Monkey::IsForbidden(Vec2 point) const {
 
 void Monkey::Hear(const LogEntry& entry) {
     if (entry.level != LogLevel::Error) return;
-    if (!ContainsAny(entry.text, OrdinaryLines) && !(_options.faults && ContainsAny(entry.place, FailureReporters)))
-        return;
+    const bool followsFault = ContainsAny(entry.place, FailureReporters) || entry.text.starts_with(MissedBreakUp);
+    if (!ContainsAny(entry.text, OrdinaryLines) && !(_options.faults && followsFault)) return;
     const std::lock_guard lock(_expectedMutex);
     _expectedLines.push_back(entry.text);
 }

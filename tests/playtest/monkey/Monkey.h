@@ -25,8 +25,9 @@ public:
 
     /// One random deed, and the time that it takes.
     void Act();
-    /// On a sound network, tries the back key and whatever can be touched until the main screen is there. When that
-    /// fails, it logs the screen, starts the game again and gives false.
+    /// On a sound network, tries the back key and whatever can be touched until the main screen is there. There, it
+    /// is an error when game and server disagree. When there is no way, it logs the screen, starts the game again and
+    /// gives false.
     bool FindWayHome();
 
     /// Seconds played, across restarts.
@@ -44,6 +45,8 @@ private:
     /// Parts of controls' names.
     using Words = std::span<const std::string_view>;
 
+    bool MainScreenAnswers();
+    void CompareWithServer();
     void Misbehave();
     std::optional<Vec2> ChooseControl(Words preferred);
     bool TapControl(Words preferred);
