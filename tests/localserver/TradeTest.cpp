@@ -62,10 +62,14 @@ TEST_F(TradeTest, EveryAttemptCostsWhatTheBikeSaidAndSuccessAddsOneLevel) {
     EXPECT_EQ(CodeOf("bike/reinforce", request), 409);
 }
 
-TEST_F(TradeTest, TheLessonIsFreeOnlyWhileTheGarageTutorialIsUnfinished) {
+TEST_F(TradeTest, TheLessonGivesOneFreeLevelAndEndsWithTheGarageTutorial) {
     op.GiveGoods("Ada", -1000, -10);
     const char* lesson = R"({"myBikeId":"2002-1-1","tutorial":true})";
-    EXPECT_EQ(Ask("bike/reinforce", lesson)["myBike"]["reinforceGrade"], 1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Document reply = Ask("bike/reinforce", lesson);
+        EXPECT_EQ(reply["success"], true);
+        EXPECT_EQ(reply["myBike"]["reinforceGrade"], 1);
+    }
     Ask("play/complete/tutorial", R"({"tutorialId":"T03","skip":false})");
     EXPECT_EQ(CodeOf("bike/reinforce", lesson), 402);
 }

@@ -90,7 +90,8 @@ void BikeUpgradeEffectController::Init(bool tutorial) {
     _resultEffect->SetActive(false);
 
     _startCanvas->SetActive(true);
-    if (!_tutorial) _backButton->Clicked.Subscribe(this, [this] { Destroy(); });
+    _backButton->GetNode().SetActive(!_tutorial);
+    _backButton->Clicked.Subscribe(this, [this] { Destroy(); });
     _closeButton->Clicked.Subscribe(this, [this] { Destroy(); });
     BindEnhanceButton();
     ShowInfo();
@@ -148,6 +149,7 @@ void BikeUpgradeEffectController::Enhance() {
         // The garage answers by closing the scene.
         if (!answered) return GameEventManager::TriggerEvent(GameEvent::NetworkError);
         if (scene) scene->_addChance = addChance;
+        if (scene && enhanced) scene->_levelReached = enhanced->reinforceGrade;
         ApplyAttempt(enhanced, *goods, price);
     };
     TessaroNetworkManager::Instance()->BikeApi().Reinforce(Hub(), owned.MyBikeId, _tutorial, onReply);
@@ -205,7 +207,7 @@ void BikeUpgradeEffectController::ShowResult(bool success) {
     _title->SetText(TextOf(success ? "myBikeUpgradeSuccess" : "myBikeUpgradeFail"));
     _failedMessage->GetNode().SetActive(!success);
     if (success) {
-        BikeLevel = std::min(BikeLevel + 1, MaxLevel);
+        BikeLevel = std::min(_levelReached, MaxLevel);
         ShowWheelEffect();
         ShowInfo();
         _resultEffect->SetActive(true);

@@ -97,6 +97,8 @@ private:
 
     /// What a failure added to the next attempt's chance, in percentage points.
     double _addChance = 0;
+    /// As the server tells it: a repeated lesson succeeds without adding a level.
+    int _levelReached = 0;
     bool _popUpOpend = false;
     Ref<Bike::BikeController> _bc;
     bool _tutorial = false;

@@ -55,6 +55,7 @@ struct Account {
     std::set<std::string> missions;
     std::set<std::string> achievements;
     std::set<std::string> tutorials;
+    bool lessonEnhanced = false; ///< The garage tutorial's free level has been given.
 
     std::vector<Mail> mail; ///< Oldest first.
     bool newMail = false;

@@ -44,8 +44,11 @@ int BreakUpCrank(const Figures& figures, const OwnedBike& bike) {
 
 bool Enhance(Player& player, OwnedBike& bike, bool lesson) {
     const Figures& figures = player.figures;
+    if (lesson && player.account.lessonEnhanced) return true;
     Require(bike.level < MaxLevel(figures), Code::NotAllowed, "That bike cannot be enhanced any further.");
-    if (!lesson) {
+    if (lesson) {
+        player.account.lessonEnhanced = true;
+    } else {
         const Cost cost = EnhanceCost(figures, bike);
         player.Pay(cost.gold, cost.crank);
         if (!player.dice.Percent(LevelOf(figures, bike).chance + AddedChance(figures, bike))) {

@@ -17,7 +17,8 @@ Cost EnhanceCost(const Figures& figures, const OwnedBike& bike);
 int AddedChance(const Figures& figures, const OwnedBike& bike);
 int BreakUpCrank(const Figures& figures, const OwnedBike& bike);
 
-/// Charges one attempt and tells whether it succeeded. A lesson is free and always succeeds.
+/// Charges one attempt and tells whether it succeeded. A lesson is free and always succeeds, so that an
+/// interrupted tutorial can be gone through again, but only an account's first one adds a level.
 bool Enhance(Player& player, OwnedBike& bike, bool lesson);
 void BreakUp(Player& player, const std::string& myBikeId);
 void AddSlot(Player& player);

@@ -26,6 +26,7 @@ void MapFields(auto& map, Is<Account> auto& it) {
     map("gold", it.gold)("crank", it.crank)("slots", it.slots)("bikes", it.bikes);
     map("collectedBikes", it.collectedBikes)("riders", it.riders)("helmets", it.helmets);
     map("records", it.records)("missions", it.missions)("achievements", it.achievements)("tutorials", it.tutorials);
+    map("lessonEnhanced", it.lessonEnhanced);
     map("mail", it.mail)("newMail", it.newMail)("droneReturn", it.droneReturn);
     map("timeBoxesOpened", it.timeBoxesOpened)("timeBoxCycleEnd", it.timeBoxCycleEnd);
     map("daysAttended", it.daysAttended)("lastAttendedDay", it.lastAttendedDay);

@@ -4,6 +4,7 @@
 #include "foundation/CDebug.h"
 #include "foundation/assets/AssetManager.h"
 #include "platform/core/Pool.h"
+#include "race/Tag.h"
 #include "race/course/BlockController.h"
 #include "race/course/EnemyManager.h"
 #include "race/course/RoadInfo.h"
@@ -13,6 +14,9 @@
 namespace Tessaro {
 
 namespace {
+
+/// Metres from the start of a guide's block: the ride comes to its stop, and then a novice has three seconds to look.
+constexpr float GuideClearance = 60;
 
 void DestroyAndForget(Ref<Node>& node) {
     if (node) node->Destroy();
@@ -71,6 +75,7 @@ void RoadBlockManager::Init() {
         _successLength = _roadInfo->TotalLength;
         ReduceHealthCurve = _roadInfo->ReduceHealthCurve;
     }
+    _clearUntil = 0;
     AbsMapBlockManager::Init();
     if (!IsLoop()) _startPointObject = CreateStartLine();
 }
@@ -130,13 +135,15 @@ void RoadBlockManager::ActivateRoad(BlockController& block, bool spawnItems) {
     PathManager->AddBlock(block);
     // A bike that strikes a wall asks the nearest block above it for the way on, and that is the art.
     art.LastPathUnit = block.LastPathUnit;
+    ClearRoadAfterGuide(block);
+    const bool staysClear = _accumActivatedLength < _clearUntil;
     _accumActivatedLength += block.Length;
     _spawnedBlocks.emplace_back(block.GetNode());
 
     AddCurveTriggers(block);
     if (spawnItems) {
         CheckGolds(block);
-        CheckObstacles(block);
+        if (!staysClear) CheckObstacles(block);
     }
 }
 
@@ -154,6 +161,14 @@ BlockController& RoadBlockManager::SetRoadBlock(BlockController& block) {
     block.Colliders = art.Colliders;
     block.DistanceCheckers = art.DistanceCheckers;
     return art;
+}
+
+void RoadBlockManager::ClearRoadAfterGuide(const BlockController& block) {
+    const auto hub = ModelManager::Instance();
+    if (!hub || !hub->IsTutorial() || !block.DistanceCheckers) return;
+    for (const Node* trigger : block.DistanceCheckers->Children()) {
+        if (trigger->Tag() == Constants::Tag::Tutorial) _clearUntil = _accumActivatedLength + GuideClearance;
+    }
 }
 
 void RoadBlockManager::AddCurveTriggers(BlockController& block) {

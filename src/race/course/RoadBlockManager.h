@@ -52,6 +52,7 @@ private:
     bool IsLoop() const;
     void ActivateRoad(BlockController& block, bool spawnItems);
     BlockController& SetRoadBlock(BlockController& block);
+    void ClearRoadAfterGuide(const BlockController& block);
     void AddCurveTriggers(BlockController& block);
     void ReturnArt(const BorrowedArt& borrowed);
     void SpawnRivals();
@@ -64,6 +65,8 @@ private:
     Ref<Node> _finishLineObject;
     /// Switched on since the last curve signal.
     float _curveLength = 0;
+    /// No block that begins before this many metres gets obstacles.
+    float _clearUntil = 0;
     std::vector<BorrowedArt> _spawnedBlocksAsPool;
 };
 

@@ -262,7 +262,7 @@ View Chooser(Ref<BasicSelection>& field) {
                    chooser._swipeSelectImage),
         });
         return {Popup("tutorialCtrlSelect01",
-                      {options, Note().TextSize(26).Height(40).Bind(chooser._commentText),
+                      {options, Note().TextSize(26).Height(76).Bind(chooser._commentText),
                        MainButton({}).Named("Choose").Bind(chooser._selectButton).Bind(chooser._selectTitle)})
                     .Bind(chooser._title, "Title")};
     });

@@ -97,6 +97,7 @@ View RideButtons(InGameTutorialController& ride) {
     return FromTop(Stack({
                              corner(SecondaryButton({}, Palette::Gold), Anchor::Left)
                                  .Named("KeepSteering")
+                                 .Width(226)
                                  .Bind(ride._confirmButton)
                                  .Bind(ride.confirmButtonText),
                              corner(SecondaryButton({}, Palette::Paper, "swap"), Anchor::Right)

@@ -127,7 +127,11 @@ void SplashSignUpController::SetLoginButtonInteractable(bool interactable) {
 
 void SplashSignUpController::LoginCallback(LoginType result) {
     _loginType = result;
-    if (result == LoginType::Error) return OnPrepared(false);
+    // The player may simply have cancelled, which needs no message.
+    if (result == LoginType::Error) {
+        ShowSpinner(false);
+        return SetLoginButtonInteractable(true);
+    }
     UserApi().Prepare(this, Providers::RequestLanguage(), [this](bool success) { OnPrepared(success); });
 }
 
@@ -141,7 +145,10 @@ void SplashSignUpController::OnPrepared(bool success) {
 
 void SplashSignUpController::OnLoggedIn(bool success, bool needJoin, const std::optional<std::string>& nickname) {
     ShowSpinner(false);
-    if (!success) return SetLoginButtonInteractable(true);
+    if (!success) {
+        SetLoginButtonInteractable(true);
+        return ShowMessage(this, TextOf("networkError"));
+    }
     const bool tutorialDue = needJoin || TessaroPref::GetBasicTutorial();
     GameEventManager::TriggerEvent(GameEvent::PrepareScene, tutorialDue ? SceneName::Tutorial : SceneName::Menu);
     if (needJoin) return ShowNickName();
@@ -219,7 +226,7 @@ void SplashSignUpController::HandleUserResponse(UserResponse userResponse, const
 void SplashSignUpController::RefuseNickName(const char* reasonKey) {
     _inputField->SetInteractable(true);
     nicknameButton->SetInteractable(true);
-    if (!reasonKey) return;
+    if (!reasonKey) return ShowMessage(this, TextOf("networkError"));
     alreadyAlert->SetText(TextOf(reasonKey));
     alreadyAlert->GetNode().SetActive(true);
 }

@@ -83,6 +83,27 @@ INSTANTIATE_TEST_SUITE_P(, ProviderSignUpTest,
                                          Provider{"Social", 3, "Cancelled Response"}),
                          [](const auto& each) { return each.param.button; });
 
+TEST_F(SignUpTest, ALostConnectionIsToldOnceAndTheStepCanBeRepeated) {
+    const auto failThenRepeat = [&](const std::function<void()>& step) {
+        game.SetOnline(false);
+        step();
+        game.Until("the message", [&] { return game.Shows(TextOf("networkError")); });
+        game.Tap("Confirm");
+        game.Wait(1);
+        EXPECT_FALSE(game.Shows(TextOf("networkError")));
+        game.SetOnline(true);
+        step();
+    };
+    AgreeToTerms(game);
+    failThenRepeat([&] { ChooseGuest(game); });
+    game.UntilVisible("NickName");
+    failThenRepeat([&] { EnterNickName(game, Session::Nickname); });
+    ChooseRider(game);
+    game.UntilScene(SceneName::Tutorial);
+    for (const char* line : {"[user/prepare]", "[user/guestLogin]", "UnknownError"})
+        errors.Excuse(line);
+}
+
 TEST_F(SignUpTest, AnOfflineStartCanBeRetried) {
     game.SignUpAhead();
     game.SetOnline(false);

@@ -210,6 +210,7 @@ TEST_P(EveryPage, StartsOverAfterTheGameIsKilled) {
         }
     }
     ExpectDone(Id(), true);
+    EXPECT_EQ(ServerAccount().bikes.front().level, GetParam() == Lesson::Garage ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorials, EveryPage, testing::Values(Lesson::Basic, Lesson::Booster, Lesson::Garage),

@@ -139,6 +139,22 @@ TEST_F(RoadCourse, TutorialsHaveObstaclesButNoCoinsAndOnlyTheSecondHasRivals) {
     }
 }
 
+TEST_F(RoadCourse, NoObstacleAwaitsARideThatResumesAfterAGuide) {
+    constexpr float Clear = 45;
+    Hub().CurrentTutorialMode.Set(TutorialMode::InTutorial);
+    BuildRoad("ROAD0103");
+    for (int ride = 0; ride < 8; ++ride) {
+        Restart("ROAD0103");
+        while (met[Tag::Tutorial].size() < 2)
+            RideTo(distance + 2 * MapConstants::PathUnitLength, 120);
+        for (const Collider* collider : Use<SceneTree>().FindComponents<Collider>()) {
+            const Vec3 way = collider->GetNode().Position() - ball->Position();
+            if (collider->GetNode().Tag() != Tag::Obstacle || glm::dot(way, ball->Forward()) < 0) continue;
+            EXPECT_GT(glm::length(way), Clear);
+        }
+    }
+}
+
 TEST_F(RoadCourse, ANewBlockDoesNotChangeThePicture) {
     constexpr int Noticeable = 24;
     engine.Add<Screen>(90, 160);
