@@ -145,7 +145,7 @@ TEST_P(EveryDriveTest, JumpsARampOnItsSuspension) {
     Hold(Gas);
     game.Until("the landing", [&] {
         for (std::size_t i = 0; i < travels.size(); ++i) {
-            const Wheel& wheel = *vehicle.wheels[i];
+            const Halvoss::Wheel& wheel = *vehicle.wheels[i];
             const Vec3 seen = Root().ToLocal(wheel.GetNode().Position());
             travels[i].stretched = std::min(travels[i].stretched, seen.y - wheel.radius);
             travels[i].pressed = std::max(travels[i].pressed, seen.y - wheel.radius);
@@ -161,7 +161,7 @@ TEST_P(EveryDriveTest, JumpsARampOnItsSuspension) {
         EXPECT_LT(travel.stretched, -0.05f);
         EXPECT_GT(travel.pressed, 0.05f);
     }
-    for (const Ref<Wheel>& wheel : vehicle.wheels)
+    for (const Ref<Halvoss::Wheel>& wheel : vehicle.wheels)
         EXPECT_LT(glm::distance(wheel->GetNode().Position(), wheel->body->GetNode().Position()), 0.02f);
     EXPECT_GT(vehicle.Uprightness(), 0.99f);
     EXPECT_TRUE(IsRiding());
@@ -235,7 +235,7 @@ TEST_F(TestDriveTest, ShowingAVehicleAgainDoublesNothingAndEndsItsCrash) {
 
     game.Wait(2);
     HoldFor(Reverse, 1);
-    for (const Ref<Wheel>& wheel : Shown<Vehicle>().wheels) {
+    for (const Ref<Halvoss::Wheel>& wheel : Shown<Vehicle>().wheels) {
         const Quat from = wheel->GetNode().LocalRotation();
         game.Frame();
         const float turned = DeltaAngle(0, ToEuler(glm::inverse(from) * wheel->GetNode().LocalRotation()).x);
