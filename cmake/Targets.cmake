@@ -21,9 +21,9 @@ function(skarvel_compile_by_folder target)
 endfunction()
 
 # skarvel_target(NAME LIBRARY|PROGRAM [FOLDERS ...] [FILES ...] [EXCLUDE regex] [LINK ...] [OPTIMIZE level]
-#                [PRECOMPILE extra headers ...])
+#                [PRECOMPILE extra headers ...] [SEPARATELY])
 function(skarvel_target name kind)
-    cmake_parse_arguments(ARG "" "OPTIMIZE;EXCLUDE" "FOLDERS;FILES;LINK;PRECOMPILE" ${ARGN})
+    cmake_parse_arguments(ARG "SEPARATELY" "OPTIMIZE;EXCLUDE" "FOLDERS;FILES;LINK;PRECOMPILE" ${ARGN})
     set(sources ${ARG_FILES})
     foreach(folder ${ARG_FOLDERS})
         file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.cpp)
@@ -57,7 +57,7 @@ function(skarvel_target name kind)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
 
-    if(SKARVEL_UNITY)
+    if(SKARVEL_UNITY AND NOT ARG_SEPARATELY)
         skarvel_compile_by_folder(${name} ${sources})
     endif()
 
