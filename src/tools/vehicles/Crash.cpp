@@ -87,8 +87,13 @@ Routine CrashChecker::WaitAndActivate() {
 }
 
 void CrashChecker::MakeTransparent(bool isOn) {
-    for (const Ref<MeshRenderer>& renderer : renders)
-        renderer->material.tint.a = isOn ? 1 : 0;
+    for (const Ref<MeshRenderer>& renderer : renders) {
+        Material& material = renderer->material;
+        material.tint.a = isOn ? 1 : 0;
+        // An opaque surface is drawn whatever its alpha.
+        if (material.blending == (isOn ? Blending::Fading : Blending::Opaque))
+            material.blending = isOn ? Blending::Opaque : Blending::Fading;
+    }
 }
 
 void CrashChecker::OnCreate() {

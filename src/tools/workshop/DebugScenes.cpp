@@ -45,10 +45,6 @@ View SliderFor(Object& owner, float first, float max, std::function<void(Slider&
         .Grow(2.4f);
 }
 
-View Captioned(const char* caption, View control) {
-    return Row({Body(Raw(caption), Palette::Cool).TextLeft().Width(150), std::move(control)});
-}
-
 // The race with the debug panel.
 
 void ChooseFirstRoad() {

@@ -1,5 +1,6 @@
 #include "tools/workshop/Workshop.h"
 
+#include "platform/ui/Button.h"
 #include "scenes/common/KitGallery.h"
 #include "scenes/tutorial/TutorialScene.h"
 #include "tools/vehicles/demo/TestDriveScene.h"
@@ -8,6 +9,15 @@
 namespace Tessaro::Workshop {
 
 using namespace Art;
+
+namespace {
+
+void BuildGallery(Node& root) {
+    Scenes::BuildKitGallery(root);
+    root.FindInTree("Back")->Require<Button>().Clicked.Subscribe(root, ReturnToList);
+}
+
+} // namespace
 
 std::vector<Entry> Entries() {
     return {
@@ -23,13 +33,15 @@ std::vector<Entry> Entries() {
          BuildPrototypeTrack},
         {"test-components", "Test components", "Wheel, normals, sounds and widgets", "cone", Palette::Cool,
          BuildTestBench},
+        {"spare-parts", "Spare parts", "An early fork, a drone, a pager and more", "tools", Palette::Gold,
+         BuildSpareParts},
         {"first-ride", "First ride", "The early tutorial", "book", Palette::Paper, Scenes::BuildFirstRideScene},
         {"vehicles", "Test drive", "The motorbike and the quad, by keys", "speed", Palette::Orange,
          Halvoss::BuildKeyboardTestDrive},
         {"vehicles-touch", "Test drive by touch", "The same, by on-screen buttons", "gamepad", Palette::Cool,
          Halvoss::BuildTouchTestDrive},
         {"kit-gallery", "Interface kit", "Every word that screens are laid out in", "sliders", Palette::Steel,
-         Scenes::BuildKitGallery},
+         BuildGallery},
     };
 }
 

@@ -205,6 +205,10 @@ DriftBicycle& AddBicycle(Node& root, ControlHub& controls) {
     auto& bicycle = node.Add<DriftBicycle>();
     bicycle.Steering = node.AddChild("Steering");
     bicycle.ControlHub = controls;
+
+    auto& parts = node.Add<Bike::BicycleComponent>();
+    parts.Steering = bicycle.Steering;
+    parts.frontWheelCollider = node.Find("FrontWheel")->Require<Collider>();
     return bicycle;
 }
 

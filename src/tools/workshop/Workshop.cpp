@@ -40,8 +40,8 @@ Entry EntryNamed(const std::string& name) {
 
 View EntryButton(const Entry& entry) {
     const View texts = Column({Heading(Raw(entry.title)).TextLeft(), Note(Raw(entry.note)).TextLeft()}).Gap(0);
-    const View row = Slab(Raised).Height(110).Pad(36, 0).Gap(20).Row({
-        Disc(entry.color, 80).Holding({Icon(entry.icon, 46, Palette::Ink)}),
+    const View row = Slab(Raised).Height(94).Pad(36, 0).Gap(20).Row({
+        Disc(entry.color, 70).Holding({Icon(entry.icon, 40, Palette::Ink)}),
         texts,
         Icon("next", 36, Palette::Slate),
     });
@@ -61,8 +61,7 @@ void BuildList(Node& root) {
     Views buttons;
     for (const Entry& entry : Entries())
         buttons.push_back(EntryButton(entry));
-    CanvasOf(Order::Screens, {Page({Masthead(), Kerb(), Scroller(buttons, AlongY, 10)}).Named("SceneList")})
-        .AddTo(root);
+    CanvasOf(Order::Screens, {Page({Masthead(), Kerb(), Scroller(buttons, AlongY, 6)}).Named("SceneList")}).AddTo(root);
 }
 
 /// Outlives the scenes: it hides the splash scene until the server has answered, and then minds the back key.
@@ -113,8 +112,7 @@ bool IsReady() {
 }
 
 void Open(const std::string& name) {
-    const Entry entry = EntryNamed(name);
-    entry.open ? entry.open() : OpenScene(name, entry.build);
+    OpenScene(name, EntryNamed(name).build);
 }
 
 void OpenScene(const std::string& name, Builder build) {

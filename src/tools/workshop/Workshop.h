@@ -18,8 +18,6 @@ struct Entry {
     Color color;
     /// Builds the scene under one root.
     Builder build;
-    /// In place of `build`, for an entry that leads to one of the game's own scenes.
-    std::function<void()> open;
 };
 
 /// In the order of the list.

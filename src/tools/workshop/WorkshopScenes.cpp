@@ -28,6 +28,10 @@ void LayBlocks(Node& track, const std::vector<BlockKind>& blocks,
     }
 }
 
+View Captioned(const char* caption, View control) {
+    return Row({Body(Raw(caption), Palette::Cool).TextLeft().Width(150), std::move(control)});
+}
+
 View SwitchFor(Object& owner, std::function<void(bool)> changed) {
     return Switch().Do([&owner, changed](Node& node) { node.Require<Toggle>().Changed.Subscribe(owner, changed); });
 }

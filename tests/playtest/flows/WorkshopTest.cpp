@@ -3,7 +3,10 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneTree.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Toggle.h"
+#include "playtest/driver/RewardSteps.h"
 #include "playtest/driver/WorkshopSteps.h"
 #include "playtest/flows/FlowTest.h"
 #include "playtest/pilot/Ride.h"
@@ -190,6 +193,23 @@ TEST_F(WorkshopTest, TheTestBenchSpinsItsWheelRightRoundAndPlaysItsSounds) {
     game.Tap("Benches/Tab2");
     game.UntilVisible("Late", 3);
     game.UntilGone("Fleeting", 11);
+}
+
+TEST_F(WorkshopTest, TheSparePartsAnswerTheirControls) {
+    SettingPref::SetFlipControl(true);
+    OpenWorkshop(game, "spare-parts");
+    EXPECT_TRUE(Named("Flip").Require<Toggle>().IsOn());
+
+    const Node& fork = Named("Fork");
+    const Vec3 straight = fork.Up();
+    TapEach({"Lever/Tab2", "OtherBike", "CloseHint"});
+    game.Wait(1);
+    EXPECT_NEAR(AngleBetween(straight, fork.Up()), 30, 0.5);
+    EXPECT_TRUE(Named("BikeStand").Find("SecondBike")->IsActive());
+    EXPECT_FALSE(game.IsVisible("DroneHint"));
+
+    game.Tap(Vec2(The<Camera>().WorldToScreen(Named("Drone").Position())));
+    CloseBox(game);
 }
 
 class PrototypeTest : public WorkshopTest {

@@ -1,10 +1,12 @@
 #include "tools/vehicles/demo/TestDriveScene.h"
 
+#include "tools/vehicles/Crash.h"
 #include "tools/vehicles/TestDrive.h"
 #include "tools/vehicles/VehicleControl.h"
 #include "tools/vehicles/demo/ProvingGround.h"
 #include "tools/vehicles/demo/VehicleTemplates.h"
 #include "tools/workshop/Workshop.h"
+#include "tools/workshop/WorkshopScenes.h"
 
 namespace Halvoss {
 
@@ -81,17 +83,30 @@ CameraControl& AddCamera(Node& root, Node& target, bool isMobile) {
     return control;
 }
 
+/// Fades the vehicles out, to show the ground under them.
+View SeeThroughSwitch(CrossPlatformControl& control) {
+    const auto seeThrough = [&control](bool on) {
+        for (const Ref<Vehicle>& vehicle : control.vehicles)
+            vehicle->GetNode().GetInTree<CrashChecker>(Include::Inactive)->MakeTransparent(!on);
+    };
+    return Slab()
+        .Size(230, TouchSize)
+        .Gap(8)
+        .Row({Icon("eye", 44, Palette::Cool), Tessaro::Workshop::SwitchFor(control, seeThrough).Named("SeeThrough")});
+}
+
 void AddControls(Node& root, CameraControl& camera) {
     auto& control = root.Add<CrossPlatformControl>();
     control.vehicleSwitch = root.Add<VehicleSwitch>();
     control.vehicleSwitch->cameraControl = camera;
-    CanvasOf(Order::Screens, {SafeColumn({
-                                 Tessaro::Workshop::SceneHeader("Test drive"),
-                                 Choice().Named("Vehicles").Bind(control.vehiclesData),
-                                 Space(),
-                                 KeyLegend().Named("Keys").Bind(control.pcInput),
-                                 TouchControls().Named("Buttons").Bind(control.mobileInput),
-                             })})
+    CanvasOf(Order::Screens,
+             {SafeColumn({
+                 Tessaro::Workshop::SceneHeader("Test drive"),
+                 Row({Choice().Named("Vehicles").Bind(control.vehiclesData), SeeThroughSwitch(control)}),
+                 Space(),
+                 KeyLegend().Named("Keys").Bind(control.pcInput),
+                 TouchControls().Named("Buttons").Bind(control.mobileInput),
+             })})
         .AddTo(root);
     control.vehiclesData->Changed.Subscribe(control, [&control](int) { control.SwichVehicles(); });
 }

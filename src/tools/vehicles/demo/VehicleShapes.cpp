@@ -38,7 +38,7 @@ Shape Saddle(Vec3 top, float width) {
                      {top + Vec3(0, -0.05f, -0.1f), {width, 0.055f}},
                      {top + Vec3(0, -0.04f, 0.15f), {width * 0.9f, 0.055f}},
                      {top + Vec3(0, 0.05f, 0.36f), {width * 0.5f, 0.03f}}},
-                    Panel);
+                    Palette::Panel);
 }
 
 Shape Engine(Vec3 centre) {
@@ -69,7 +69,7 @@ Figure WheelShape(float radius, float width, Color rim) {
     if (isSpoked) {
         wheel.fine += Tube({{0.04f, 0, 0.03f}, {bead, 0, 0}}, 0.005f, 3).Paint(Steel).Around(Up, 14);
     } else {
-        wheel.fine += Cylinder(bead, width * 0.4f, 14).Paint(Panel).Move(Up * width * -0.2f);
+        wheel.fine += Cylinder(bead, width * 0.4f, 14).Paint(Palette::Panel).Move(Up * width * -0.2f);
         wheel.fine += Box({bead, width * 0.55f, 0.05f}).Paint(rim).Move(Right * bead / 2.0f).Around(Up, 5);
     }
     return wheel.Place({Vec3(0), FromEuler(AxleFromUpright)});
@@ -96,8 +96,8 @@ Figure Motocross::Body() {
                        {0.02f, 0.6f, 0.34f},
                        Head - Up * 0.08f},
                       0.022f)
-                     .Paint(Panel);
-    side += Rod({0.11f, 0.52f, -0.13f}, {0.08f, 0.8f, -0.58f}, 0.015f, Panel);
+                     .Paint(Palette::Panel);
+    side += Rod({0.11f, 0.52f, -0.13f}, {0.08f, 0.8f, -0.58f}, 0.015f, Palette::Panel);
     side += SidePlate({{0.4f, 0.93f}, {0.12f, 0.95f}, {-0.12f, 0.79f}, {0.14f, 0.72f}, {0.27f, 0.62f}}, 0.04f, 0.012f)
                 .Paint(Orange)
                 .Stripe(Normalized(Vec3(0, 1, -0.4f)), 0.68f, 0.73f, Paper)
@@ -125,7 +125,7 @@ Figure Motocross::SteeringHead() {
     const Vec3 leg = Head + Right * 0.095f;
     Shape head = Rod(leg - down * 0.04f, leg + down * 0.42f, 0.031f, Gold).MirrorX();
     for (const float along : {0.0f, 0.17f})
-        head += Box({0.26f, 0.035f, 0.08f}).Paint(Panel).Rotate(Right * -Rake).Move(Head + down * along);
+        head += Box({0.26f, 0.035f, 0.08f}).Paint(Palette::Panel).Rotate(Right * -Rake).Move(Head + down * along);
     head += BevelledBox({0.23f, 0.26f, 0.03f}, 0.012f)
                 .Paint(Paper)
                 .Stripe(Up, -0.04f, 0.04f, Hot)
@@ -170,8 +170,8 @@ Figure SportQuad::Body() {
                   {0.13f, 0.86f, -1},
                   {0, 0.86f, -1.03f}},
                  0.022f)
-                .Paint(Panel);
-    side += Casing(Seat.peg + Vec3(0.03f, -0.035f, 0), {0.32f, 0.07f, 0.42f}, Panel);
+                .Paint(Palette::Panel);
+    side += Casing(Seat.peg + Vec3(0.03f, -0.035f, 0), {0.32f, 0.07f, 0.42f}, Palette::Panel);
     side += Ellipsoid({0.06f, 0.04f, 0.04f}, 8, 5).Paint(Gold).Glow().Move({0.11f, 0.73f, 0.9f});
 
     Shape body = side.MirrorX() + Engine({0, 0.44f, 0.05f}) + Saddle(Seat.saddle, 0.15f);
@@ -189,7 +189,7 @@ Figure SportQuad::Body() {
 }
 
 Figure SportQuad::SteeringHead() {
-    Shape head = Rod(Head + Vec3(0, -0.2f, 0.07f), Head + Up * 0.03f, 0.028f, Panel);
+    Shape head = Rod(Head + Vec3(0, -0.2f, 0.07f), Head + Up * 0.03f, 0.028f, Palette::Panel);
     head += BevelledBox({0.2f, 0.14f, 0.04f}, 0.015f).Paint(Paper).Rotate(Right * -Rake).Move(Head + Forward * 0.06f);
     return {head + Handlebar(Head + Up * 0.03f, Seat.grip)};
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Interpolator.h"
 #include "platform/render/BlobShadow.h"
 #include "tools/vehicles/Crash.h"
+#include "tools/vehicles/EarlyParts.h"
 #include "tools/vehicles/Suspension.h"
 #include "tools/vehicles/demo/VehicleShapes.h"
 
@@ -59,7 +60,7 @@ RigidBody& AddBody(Node& node, float mass, Vec3 inertia) {
     return body;
 }
 
-Collider& AddCollider(Node& node, Shape shape, float friction) {
+Collider& AddCollider(Node& node, Platform::Shape shape, float friction) {
     Collider& collider = node.Add<Collider>(std::move(shape), VehicleLayer);
     collider.Friction = friction;
     return collider;
@@ -398,6 +399,30 @@ void BuildSportQuad(Node& root) {
     const Outfit outfit{{.look = Art::Look::Ponytail, .pattern = Art::JerseyPattern::Sash, .jersey = Palette::Violet},
                         Palette::Hot};
     AddRider<QuadDriver>(quad, Seat, outfit);
+}
+
+void BuildEarlyFrontEnd(Node& root) {
+    using namespace Motocross;
+    const Pose head = HeadPose(Head, Rake);
+    Node& handlebar = AddNode(root, "Steering", head.position, head.rotation);
+    ShowInPlace(handlebar, SteeringHead());
+
+    RigidBody& mount = AddNode(root, "Mount", head.position, head.rotation).Add<RigidBody>();
+    mount.IsKinematic = true;
+    Node& legs = AddNode(root, "Fork", FrontAxle, head.rotation);
+    ShowInPlace(legs, ForkLegs());
+    Show(AddNode(legs, "FrontWheel", FrontAxle), WheelShape(WheelRadius, 0.1f, Palette::Gold));
+    auto& fork = legs.Add<Tessaro::Vehicles::LinealAbsorber>();
+    fork._body = fork._connectedBody = mount;
+    fork._steering = handlebar.Add<Tessaro::Vehicles::Steering>();
+}
+
+void BuildLooseWheel(Node& root) {
+    using Motocross::WheelRadius;
+    Show(root, WheelShape(WheelRadius, 0.14f, Palette::Hot));
+    AddBody(root, HubMass, Vec3(LinkInertia)).LockRotation = true;
+    AddCollider(root, SphereShape{.radius = WheelRadius + TyreSink}, BodyFriction);
+    root.Add<Tessaro::Wheel>();
 }
 
 } // namespace Halvoss

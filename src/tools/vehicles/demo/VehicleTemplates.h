@@ -13,4 +13,9 @@ inline constexpr Platform::ContactLayer RagdollLayer{.is = 4, .meets = 1};
 void BuildMotocrossBike(Platform::Node& root);
 void BuildSportQuad(Platform::Node& root);
 
+/// The motorbike's handlebar, fork and front wheel alone, in their places, on the first drafts of head and fork.
+void BuildEarlyFrontEnd(Platform::Node& root);
+/// A wheel around the origin that falls and logs what it touches.
+void BuildLooseWheel(Platform::Node& root);
+
 } // namespace Halvoss
