@@ -58,10 +58,19 @@ public:
 
     void Submit(DrawList& list) override {
         mesh = _cuts->At(DetailFor(list.GetView(), GetNode())).*_layer;
+        material.emissive = GlowIn(list.GetView().environment.lighting);
         MeshRenderer::Submit(list);
     }
 
 private:
+    /// Figures keep more of their own colours as the light fails, so that they read against a road at night.
+    static float GlowIn(const Lighting& lighting) {
+        constexpr float DuskLight = 0.62f;
+        constexpr float NightLight = 0.48f;
+        constexpr float NightGlow = 0.62f;
+        return NightGlow * InverseLerp(DuskLight, NightLight, lighting.ambientEquator.g);
+    }
+
     std::shared_ptr<Cuts> _cuts;
     MeshPtr Layers::*_layer;
 };

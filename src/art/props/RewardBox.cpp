@@ -102,9 +102,15 @@ MeshRenderer& BuildRewardBox(Node& root, BoxLook look) {
     return renderer;
 }
 
-Sprite RewardBoxSprite(BoxLook look) {
-    const Template box("RewardBox", [look](Node& root) { BuildRewardBox(root, look).material.outline = 9; });
-    return PortraitSprite(box, {.width = 300, .height = 300, .yaw = -32, .pitch = 22, .margin = 0.04f}, 1.5f);
+Sprite RewardBoxSprite(BoxLook look, float size, BoxLid lid) {
+    constexpr float PixelsPerUnit = 1.5f;
+    const Template box("RewardBox", [look, lid](Node& root) {
+        BuildRewardBox(root, look).material.outline = 9;
+        if (lid == BoxLid::Off) root.Find("Lid")->SetLocalPose({{-0.1f, 1.1f, 0.45f}, FromEuler({38, 0, 8})});
+    });
+    const int side = static_cast<int>(size * PixelsPerUnit);
+    return PortraitSprite(box, {.width = side, .height = side, .yaw = -32, .pitch = 22, .margin = 0.04f},
+                          PixelsPerUnit);
 }
 
 } // namespace Tessaro::Art

@@ -20,7 +20,9 @@ const std::vector<Material>& RewardBoxMaterials();
 /// A gift box 1 m wide that stands on the origin. Its child "Lid" can be moved off it.
 MeshRenderer& BuildRewardBox(Node& root, BoxLook look);
 
-/// A square picture, 200 canvas units wide.
-Sprite RewardBoxSprite(BoxLook look);
+enum class BoxLid { On, Off };
+
+/// A square picture, `size` canvas units wide.
+Sprite RewardBoxSprite(BoxLook look, float size = 200, BoxLid lid = BoxLid::On);
 
 } // namespace Tessaro::Art

@@ -85,7 +85,9 @@ View SecondaryButton(Words caption, Color fill, const std::string& icon) {
 
 View PriceButton(Words caption, Currency currency, Words price, Color fill) {
     constexpr float TextSize = 40;
-    Views content{CurrencyIcon(currency), Caption(std::move(price), fill, TextSize).Named("Price").HugWidth()};
+    const bool isGoldOnGold = currency == Currency::Gold && fill == Palette::Gold;
+    const View icon = isGoldOnGold ? Picture("Sprites/coinOnGold").Named("Icon").Size(56) : CurrencyIcon(currency);
+    Views content{icon, Caption(std::move(price), fill, TextSize).Named("Price").HugWidth()};
     if (!caption.text.empty()) content.insert(content.begin(), Caption(std::move(caption), fill, TextSize).HugWidth());
     return SlabButton(fill, std::move(content)).Subject("Price");
 }

@@ -16,6 +16,8 @@ namespace {
 constexpr float PanelRadius = 14;
 constexpr float PopupWidth = 670;
 constexpr float PopupRibbonHeight = 92;
+/// Light enough for the screen behind to be recognised.
+constexpr float PopupDimming = 0.58f;
 
 void SetAlpha(Node& node, float alpha) {
     node.Require<UiGroup>().alpha = Clamp01(alpha);
@@ -105,14 +107,14 @@ View Backdrop() {
 }
 
 View Dimmer(float alpha) {
-    return Block(Color::Hex(0x0C0E1C, alpha)).Named("Dimmer");
+    return Block(Color::Hex(0x10123A, alpha)).Named("Dimmer");
 }
 
 View Popup(Words title, Views children, std::optional<View> corner) {
     constexpr float RibbonOverhang = 34;
     // An ink border would be lost against the dimmer.
     const ShapeStyle style{
-        .radius = PanelRadius, .border = InkBorder, .borderColor = Color::Hex(0x525B96), .gradient = Palette::Panel};
+        .radius = PanelRadius, .border = InkBorder, .borderColor = Color::Hex(0x6E78BE), .gradient = Palette::Panel};
     View frame =
         Shaped("Frame", Color::Hex(0x333A68), style)
 
@@ -129,7 +131,7 @@ View Popup(Words title, Views children, std::optional<View> corner) {
                           .Holding({Title(std::move(title)).Named("Title").TextSize(48).Outlined().Wide(28)})});
     if (corner) frame.Holding({corner->At(Anchor::TopRight, 14, RibbonOverhang - 6)});
 
-    return View("Popup").Holding({Dimmer(), frame}).Faded(1).Do([](Node& popup) {
+    return View("Popup").Holding({Dimmer(PopupDimming), frame}).Faded(1).Do([](Node& popup) {
         popup.Add<Animator>(PopupMotion(), TimeBase::Real);
         const auto hasTitle = [&title = popup.Find("Frame/Ribbon/Title")->Require<Label>()] {
             return !title.Text().empty();

@@ -72,8 +72,9 @@ private:
     Quat _rotation;
 };
 
+/// From just above the horizon up. Below that the sky is the plain colour that the picture is cleared to.
 MeshData Gradient(const Sky& sky) {
-    constexpr std::array<float, 9> Elevations{-90, -30, 1, 8, MiddleElevation, 27, ZenithElevation, 65, 90};
+    constexpr std::array<float, 7> Elevations{1, 8, MiddleElevation, 27, ZenithElevation, 65, 90};
     constexpr std::uint32_t Segments = 24;
     MeshData mesh;
     for (const float elevation : Elevations)
@@ -112,7 +113,9 @@ void AddDisc(MeshData& mesh, const SkyDisc& disc) {
     if (disc.radius <= 0) return;
     SkyCanvas canvas(mesh, disc.direction);
     const Color faint = disc.halo.WithAlpha(disc.halo.a * 0.35f);
-    canvas.Ring({0, disc.radius * 1.7f}, disc.halo.WithAlpha(disc.halo.a * (disc.crescent ? 0.6f : 1.8f)), faint);
+    // A full disc hides the middle of its halo.
+    canvas.Ring({disc.crescent ? 0 : disc.radius, disc.radius * 1.7f},
+                disc.halo.WithAlpha(disc.halo.a * (disc.crescent ? 0.6f : 0.95f)), faint);
     canvas.Ring({disc.radius * 1.7f, disc.radius * 3}, faint, faint.WithAlpha(0));
     if (disc.crescent) return AddCrescent(canvas, disc);
     canvas.Ring({0, disc.radius}, disc.color, disc.color);

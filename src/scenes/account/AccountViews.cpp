@@ -92,12 +92,19 @@ View ProviderButton(View background) {
 
 View RiderTile(float width, const std::string& characterId) {
     constexpr float NameRoom = 64;
-    const ShapeStyle card{.radius = 14, .border = InkBorder, .borderColor = Palette::Ink, .gradient = Palette::Panel};
+    const ShapeStyle card{
+        .radius = 14, .border = InkBorder, .borderColor = Palette::Ink, .gradient = Color::Hex(0x3D55B8)};
     const ShapeStyle frame{.radius = 14, .border = 8, .borderColor = Palette::Gold, .gradient = Palette::Hot};
-    const View tile = Shaped("Rider" + characterId, Raised, card)
-                          .Size(width, width * 1.3f + NameRoom)
+    const View rays = Stack({Rays(Palette::Paper.WithAlpha(0.4f), 2.4f * width)}).Fill(8).Clipped();
+    const View tick = Disc(Palette::Health, 52).Holding({Icon("check", 32, Palette::Ink)});
+    const View shadow = Shaped("Shadow", Palette::Ink.WithAlpha(0.3f), {.radius = ShapeStyle::Round, .softness = 8});
+    const View tile = Shaped("Rider" + characterId, Color::Hex(0x5FB4E8), card)
+                          .Size(width, width * 1.65f + NameRoom)
                           .Holding({
-                              Shaped("Selected", Color::Hex(0xFF9466), frame).Hidden(),
+                              Shaped("Selected", Color::Hex(0xFFB04A), frame)
+                                  .Holding({rays, Popping(tick).At(Anchor::TopRight, 8, 8)})
+                                  .Hidden(),
+                              View(shadow).Size(0.6f * width, 0.12f * width).At(Anchor::Bottom, 0, NameRoom + 16),
                               Picture(width, width).Named("Portrait").Fill({10, NameRoom + 12, 10, 14}),
                               Picture(180, NameRoom).Named("Name").At(Anchor::Bottom, 0, 14),
                           });

@@ -80,7 +80,7 @@ View NickNameForm(SignUp& screen) {
 }
 
 View RiderChoice(SignUp& screen) {
-    constexpr float TileWidth = 280;
+    constexpr float TileWidth = 294;
     return Popup("charTitle", {
                                   Paragraph().Bind(screen._characterContents),
                                   Row({RiderTile(TileWidth, "MW").Bind(screen._characterComponents),

@@ -27,9 +27,9 @@ void BuildCell(Node& root) {
     auto& cell = root.Add<Ui::BikeCardComponent>();
     const View soldOut = Shaped("SoldOut", Palette::Ink.WithAlpha(0.6f), {.radius = 12})
                              .Holding({Chip("bikeShopBtnCantBuy").Turned(12).At(Anchor::Center, 0, 14)});
-    const View name = Heading().Named("Name").TextSize(26).Width(148).Shortened().Restyle([](TextStyle& style) {
-        // The longest names need to go a little under the kit's smallest size.
-        style.minSize = 21;
+    // Condensed, so that the longest names fit at a readable size.
+    const View name = Heading().Named("Name").TextSize(26).Width(172).Shortened().Do([](Node& node) {
+        node.SetLocalScale({0.86f, 1, 1});
     });
     const View card = Stack({
         Picture(196, 236).Named("Glow").PassTouches().Bind(cell._selectedImage),

@@ -60,7 +60,7 @@ Views Tools(Shop& shop) {
 
 View Purchase(Shop& shop) {
     const auto glints = [](Node& node) { AddGlints(node, {ContentWidth, ActionHeight}); };
-    return SlabButton(Palette::Gold, {CurrencyIcon(Currency::Gold, 60).Bind(shop._coinImage),
+    return SlabButton(Palette::Gold, {Picture("Sprites/coinOnGold").Size(72).Bind(shop._coinImage),
                                       Title({}, Palette::Ink).TextSize(62).HugWidth().Bind(shop._purchaseText)})
         .Named("Buy")
         .Size(ContentWidth, ActionHeight)
@@ -68,19 +68,44 @@ View Purchase(Shop& shop) {
         .Bind(shop._purchaseButton);
 }
 
+View ClosedSign(Shop& shop) {
+    const auto cord = [](float x) { return Block(Palette::Ink).Size(8, 900).At(Anchor::Top, x, 880); };
+    const View board =
+        Panel(Palette::Paper)
+            .Gap(20)
+            .Row({
+                Picture("Sprites/bikeShop/dealer").Size(170),
+                Column({Shout("bikeShopClosed", Palette::Hot), Heading({}, Palette::Ink).Bind(shop._closedText)})
+                    .Gap(0),
+            });
+    const auto swing = [](Node& node) {
+        node.Add<Animator>(Clip(2).Loop().Rotation("", {{0, {0, 0, 2}}, {1, {0, 0, -2}}, {2, {0, 0, 2}}}),
+                           TimeBase::Real);
+    };
+    return Stack({Stack({cord(-220), cord(220), board}).Do(swing)}).Size(620, 250);
+}
+
+View Awning() {
+    constexpr int Stripes = 10;
+    const auto stripe = [](int index) {
+        const ShapeStyle scallop{.radius = 36, .border = InkBorder, .borderColor = Palette::Ink};
+        return Shaped("Stripe", index % 2 ? Palette::Paper : Palette::Hot, scallop);
+    };
+    return Row(Times(Stripes, stripe)).Named("Awning").Gap(-InkBorder).Wide(-InkBorder).Height(400);
+}
+
+/// The shop's front with its shutter down.
 View Shutter(Shop& shop) {
     constexpr int Slats = 22;
-    const auto slat = [](int) { return Shaped("Slat", Color::Hex(0x59628F), {.gradient = Color::Hex(0x3A4170)}); };
-    const View sign = Panel(Palette::Paper)
-                          .Size(600, 330)
-                          .Turned(3)
-                          .Gap(8)
-                          .Column({
-                              Icon("hourglass", 72, Palette::Hot),
-                              Shout("bikeShopClosed", Palette::Hot),
-                              Heading({}, Palette::Ink).Bind(shop._closedText),
-                          });
-    return Stack({Stack().Column(Times(Slats, slat)).Gap(0), Kerb().Height(28).At(Anchor::Bottom), sign})
+    const auto slat = [](int) { return Shaped("Slat", Color::Hex(0x8A66DC), {.gradient = Color::Hex(0x5F42AE)}); };
+    const View pavement = Block(Raised).Height(150).Holding({Kerb().Height(28).At(Anchor::Top)});
+    return Stack({
+                     Stack().Column(Times(Slats, slat)).Gap(0),
+                     View(pavement).At(Anchor::Bottom),
+                     Picture("Sprites/bike/1001").Size(560, 410).At(Anchor::Bottom, 0, 30),
+                     ClosedSign(shop).At(Anchor::Center, 0, 110),
+                     Awning().At(Anchor::Top, 0, 140),
+                 })
         .Named("Shutter")
         .Hidden()
         .Bind(shop._closedImage);

@@ -1,5 +1,4 @@
 #include "art/effects/CanvasEffects.h"
-#include "art/props/RewardBox.h"
 #include "art/ui/Shapes.h"
 #include "lobby/attendance/AttendanceComponent.h"
 #include "lobby/attendance/AttendancePresenter.h"
@@ -24,19 +23,20 @@ constexpr int DaysInFirstRow = 4;
 
 void GivePictures(AttendancePresenter& calendar) {
     const auto drawn = [](const std::string& name) { return Use<Resources>().RequireSprite("Sprites/" + name); };
+    const auto twice = [&](const std::string& name) { return std::array{drawn(name), drawn(name)}; };
     calendar._goldSprite = {drawn("coin"), drawn("box/goldBox")};
     calendar._crankSprite = {drawn("crank"), drawn("box/crankBox")};
-    calendar._bikeSprite = {drawn("box/bikeBox"), drawn("box/bikeBox")};
-    calendar._normalBoxSprite = {drawn("box/imgNormalbox"), RewardBoxSprite(BoxLook::Paper)};
-    calendar._bronzeBoxSprite = {drawn("box/imgBronzebox"), RewardBoxSprite(BoxLook::Bronze)};
-    calendar._silverBoxSprite = {drawn("box/imgSilverbox"), RewardBoxSprite(BoxLook::Silver)};
-    calendar._goldBoxSprite = {drawn("box/imgGoldbox"), RewardBoxSprite(BoxLook::Gold)};
+    calendar._bikeSprite = twice("box/bikeBox");
+    calendar._normalBoxSprite = twice("box/imgNormalbox");
+    calendar._bronzeBoxSprite = twice("box/imgBronzebox");
+    calendar._silverBoxSprite = twice("box/imgSilverbox");
+    calendar._goldBoxSprite = twice("box/imgGoldbox");
     calendar._characterSprite = drawn("box/imgCharactor");
 }
 
 View Today(AttendancePresenter& calendar) {
     const View prize = Stack({Rays(Palette::Gold.WithAlpha(0.3f), 420),
-                              Pulsing(Picture(150, 150).Named("Prize")).Bind(calendar._mainImage)});
+                              Pulsing(Picture(156, 156).Named("Prize")).Bind(calendar._mainImage)});
     const View words = Column({
         Row({Chip({}, Palette::Cool).Bind(calendar._dayCounts), Body().TextLeft().Bind(calendar._description)}).Gap(12),
         Title({}, Palette::Gold).Named("Reward").TextLeft().Outlined().Bind(calendar._todayText),
@@ -72,16 +72,14 @@ View Cell(AttendancePresenter& calendar, int day, const std::string& sprite, Vec
 }
 
 View PlainDay(AttendancePresenter& calendar, int day) {
-    // The amount lies over the picture's foot, so that a reward without one still stands in the middle.
-    const View reward =
-        Stack({Picture(70, 70).Named("Prize").At(Anchor::Center, 0, 3),
-               Heading().Named("Amount").TextSize(30).Outlined().At(Anchor::Bottom, 0, -3).Bind(calendar._count)});
+    const View reward = Stack().Gap(2).Row(
+        {Picture(58, 58).Named("Prize"), Heading().Named("Amount").TextSize(28).HugWidth().Bind(calendar._count)});
     return Cell(calendar, day, "day", CellSize, reward);
 }
 
 View LastDayOfWeek(AttendancePresenter& calendar, int day, Ref<Label>& description) {
     const View reward = Stack().Gap(6).Pad(6, 0).Row(
-        {Picture(88, 88).Named("Prize"), Heading().Named("Amount").TextSize(30).Tall().Shortened().Bind(description)});
+        {Picture(84, 84).Named("Prize"), Heading().Named("Amount").TextSize(30).Tall().Shortened().Bind(description)});
     return Cell(calendar, day, "week", {2 * CellSize.x + CellGap, CellSize.y}, reward);
 }
 

@@ -30,13 +30,13 @@ View MailRow(MailComponent& row, View picture) {
 }
 
 View Stamp(Views content) {
-    return Shaped("Stamp", Raised, {.radius = 10}).Size(100).Holding(std::move(content));
+    return Shaped("Stamp", Color::Hex(0x525B96), {.radius = 10}).Size(100).Holding(std::move(content));
 }
 
 void BuildRewardRow(Node& root) {
     auto& row = root.Add<MailComponent>();
     const View tick = Disc(Palette::Health, 52).Named("Collected").Holding({Icon("check", 30, Palette::Ink)});
-    MailRow(row, Stamp({Picture(84, 84).Bind(row.RewardImage),
+    MailRow(row, Stamp({Picture(88, 88).Bind(row.RewardImage),
                         View(tick).At(Anchor::BottomRight, 8, -8).Bind(row.CollectedMark)}))
         .BuildOn(root);
 }
@@ -64,7 +64,7 @@ View Letter(MailDetailPresenter& detail) {
 void BuildDetail(Node& root) {
     auto& detail = root.Add<MailDetailPresenter>();
     const View prize = Stack(
-        {Rays(Palette::Gold.WithAlpha(0.3f), 640), Pulsing(Picture(180, 180).Named("Prize")).Bind(detail.boxImage)});
+        {Rays(Palette::Gold.WithAlpha(0.3f), 640), Pulsing(Picture(190, 190).Named("Prize")).Bind(detail.boxImage)});
     const auto hasPrize = [&detail] { return static_cast<bool>(detail.boxImage->GetSprite()); };
     Popup(
         {},

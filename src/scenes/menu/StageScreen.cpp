@@ -81,9 +81,9 @@ void BuildStageScreen(Node& root) {
     stage.MapDetailPrefab = Use<Templates>().Require(MapDetailPath);
     stage.themeAnimator = PageFadeIn();
     Page({
+             Header("stageTitle", BackButton().Bind(stage.backButton)).Height(TouchSize),
              BikePanel(stage),
              Themes(stage),
-             Header("stageTitle", BackButton().Bind(stage.backButton)).Height(TouchSize),
          })
         .BuildOn(root);
 }

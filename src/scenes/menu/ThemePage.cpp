@@ -18,7 +18,7 @@ namespace {
 using namespace Art;
 using namespace Art::Kit;
 
-constexpr Vec2 TileSize{356, 232};
+constexpr Vec2 TileSize{440, 248};
 constexpr float HeadingHeight = 76;
 /// From the foot of the page to that of its tiles.
 constexpr float TileLevel = 10;
@@ -66,10 +66,26 @@ View RecordText(MapComponent& tile) {
     return Heading().Named("Record").TextSize(30).TextLeft().Outlined().Bind(tile.Record);
 }
 
+bool IsChosen(const MapComponent& tile) {
+    return !tile._50Off->IsEnabled() && !tile.LockedImage->IsEnabled();
+}
+
+/// Shows where to tap, on the road that waits to be ridden for the first time.
+View RideCue(MapComponent& tile) {
+    const View slab =
+        Shaped("RideCue", Palette::Gold, SlabStyle(Lip))
+            .Size(216, 88)
+            .Pad({0, Lip, 0, 0})
+            .Gap(8)
+            .Row({Icon("tap", 44, Palette::Ink), Title("stageStart", Palette::Ink).TextSize(48).HugWidth()});
+    return OnlyWhile(Pulsing(slab).At(Anchor::Center, 0, -6).PassTouches(),
+                     [&tile] { return IsChosen(tile) && !tile.Record->IsEnabled(); });
+}
+
 /// What the tiles of roads and challenges share, around `face`.
 View Tile(MapComponent& tile, const Crew& crew, Views face) {
     const auto isLocked = [&tile] { return tile.LockedImage->IsEnabled(); };
-    const auto isChosen = [&tile] { return !tile._50Off->IsEnabled() && !tile.LockedImage->IsEnabled(); };
+    const auto isChosen = [&tile] { return IsChosen(tile); };
     const auto frame = [](Color color, float width) {
         ShapeStyle style = SlabStyle();
         style.border = 3;
@@ -78,13 +94,13 @@ View Tile(MapComponent& tile, const Crew& crew, Views face) {
     };
     return Shaped("Tile", Raised, SlabStyle())
         .Size(TileSize.x, TileSize.y)
-        .Holding({Scenery(tile), OnlyWhile(Veil(Palette::Ink.WithAlpha(0.62f)), isLocked)})
+        .Holding({Scenery(tile), OnlyWhile(Veil(Palette::Ink.WithAlpha(0.34f)), isLocked)})
         .Holding(std::move(face))
         .Holding({
             Picture(crew.SpriteIn("", "Off")).Named("Lock").At(Anchor::Center, 0, -8).Bind(tile.LockedImage),
-            Veil(Palette::Ink.WithAlpha(0.2f)).Bind(tile._50Off),
-            Veil(Palette::Panel.WithAlpha(0.3f)).Bind(tile.HueOff),
-            frame(Raised, 8),
+            Veil(Palette::Ink.WithAlpha(0.12f)).Bind(tile._50Off),
+            Veil(Palette::Panel.WithAlpha(0.16f)).Bind(tile.HueOff),
+            frame(Lerp(crew.color, Palette::Ink, 0.3f), 9),
             OnlyWhile(frame(Palette::Gold, 13).Fill(-3), isChosen),
             Celebration(TileSize.y * 0.7f).Bind(tile.UnLockEffect),
         });
@@ -104,6 +120,7 @@ void BuildRoadTile(Node& root, const Crew& crew) {
                  .Align(Anchor::Left)
                  .At(Anchor::BottomLeft, 22, 16)
                  .Bind(tile.StarRoot),
+             RideCue(tile),
          })
         .BuildOn(root);
 }
@@ -134,7 +151,7 @@ View JumpButton(ThemeComponent& page) {
 View PageHeading(ThemeComponent& page, std::size_t theme) {
     const Crew& crew = Crews[theme];
     Views items{Picture(crew.SpriteIn("", "On")).Size(60), Heading(crew.name, crew.color).Outlined().HugWidth(),
-                Note(std::string("stagePlace") + crew.themeId).TextLeft(), JumpButton(page)};
+                Note(std::string("stagePlace") + crew.themeId, Palette::Steel).TextLeft(), JumpButton(page)};
     if (theme > 0) {
         const std::string hint = Format(Words("stageThemeLocked").Resolve(), Words(Crews[theme - 1].name).Resolve());
         items.push_back(OnlyWhile(Row({Icon("lock", 26, Palette::Slate), Note(Raw(hint)).HugWidth()}).Gap(6).HugWidth(),
@@ -145,9 +162,9 @@ View PageHeading(ThemeComponent& page, std::size_t theme) {
 
 /// A band in the crew's colour behind the tiles. Its large emblem shows where the row has not begun.
 View Lane(const Crew& crew) {
-    const View emblem = Picture(crew.SpriteIn("mark/")).Tint(crew.color.WithAlpha(0.5f)).At(Anchor::Left, 16);
-    return Shaped("Lane", crew.color.WithAlpha(0.2f),
-                  {.gradient = crew.color.WithAlpha(0.03f), .gradientWay = GradientWay::Right})
+    const View emblem = Picture(crew.SpriteIn("mark/")).Tint(Palette::Ink).Size(132).At(Anchor::Left, 14);
+    return Shaped("Lane", crew.color,
+                  {.gradient = Lerp(crew.color, Palette::Panel, 0.6f), .gradientWay = GradientWay::Right})
         .Height(TileSize.y - 2 * Margin)
         .At(Anchor::Bottom, 0, TileLevel + Margin)
         .Holding({emblem})

@@ -4,6 +4,7 @@
 #include "art/ui/Behaviours.h"
 #include "art/ui/Kit.h"
 #include "foundation/CullingLayer.h"
+#include "lobby/cards/CardCameraPacer.h"
 #include "lobby/widgets/BikeShopIndicators.h"
 #include "lobby/widgets/GoodsPresenter.h"
 #include "lobby/widgets/MainCurrentBikePresenter.h"
@@ -35,18 +36,22 @@ TexturePtr AddBikeStudio(Node& parent, glm::ivec2 pixels) {
     studio.SetLayer(CullingLayer::CurrentBike);
 
     auto& presenter = parent.Add<Ui::main::MainCurrentBikePresenter>();
-    presenter._bikeParent = studio.AddChild("Stand");
-    presenter._bikeParent->SetLocalEuler({0, 104, 0});
     presenter._effectController = AddBikeEffects(studio.AddChild("Effects"));
 
     Node& eye = studio.AddChild("Camera");
-    eye.SetLocalPose({{0, 1.05f, -6}, FromEuler({5, 0, 0})});
+    const Pose view{{0, 1.05f, -6}, FromEuler({5, 0, 0})};
+    eye.SetLocalPose(view);
+    // The pacer looks for the bike under the camera, so the stand hangs there, at the studio's origin.
+    const Quat back = glm::conjugate(view.rotation);
+    presenter._bikeParent = eye.AddChild("Stand");
+    presenter._bikeParent->SetLocalPose({back * -view.position, back * FromEuler({0, 104, 0})});
     auto& camera = eye.Add<Camera>();
     camera.lens = {.fieldOfView = 12, .near = 1, .far = 20, .minAspect = 1.6f};
     camera.layers = MaskOf(CullingLayer::CurrentBike);
     camera.background = Background::Color;
     camera.environment.emplace();
     camera.target = Texture::Target(pixels.x, pixels.y);
+    eye.Add<CardCameraPacer>();
     return camera.target;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/rewards/BoxOpening.h"
 
+#include "art/DesignReader.h"
 #include "art/effects/CanvasEffects.h"
 #include "art/props/BoxStage.h"
 #include "art/props/Goods.h"
@@ -93,9 +94,19 @@ void BuildBoxOpener(Node& root) {
     opener.boxEffect = {"BoxEffect", BuildBoxEffect};
 }
 
+Sprite PaintRewardBox(const Json& values) {
+    BoxLook look = BoxLook::Paper;
+    float size = 200;
+    const DesignReader read(values);
+    read("look", look);
+    read("size", size);
+    return RewardBoxSprite(look, size, values.value("open", false) ? BoxLid::Off : BoxLid::On);
+}
+
 } // namespace
 
 void RegisterBoxOpening() {
+    Use<Resources>().AddPainter("BoxPicture", PaintRewardBox);
     Use<Templates>().Register(BoxOpenerPath, BuildBoxOpener);
 }
 

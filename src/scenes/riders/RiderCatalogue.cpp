@@ -1,6 +1,7 @@
 #include "scenes/riders/RiderCatalogue.h"
 
 #include "art/DesignReader.h"
+#include "art/Palette.h"
 #include "art/bike/BikeModel.h"
 #include "art/rider/RiderAnimations.h"
 #include "art/rider/RiderModel.h"
@@ -63,9 +64,34 @@ Template PosingRider(const std::string& id, const std::string& pose) {
             }};
 }
 
+/// Cuts a square picture to a disc with an ink border.
+Bitmap AsMedal(Bitmap picture) {
+    constexpr float Border = 8;
+    const float radius = static_cast<float>(picture.Width()) / 2;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const float depth = radius - glm::distance(Vec2(x, y) + 0.5f, Vec2(radius));
+            const Color color = Lerp(Art::Palette::Ink, picture.At(x, y), Clamp01(depth - Border));
+            picture.Set(x, y, color.WithAlpha(Clamp01(depth)));
+        }
+    }
+    return picture;
+}
+
+/// With a "medal" colour among the values, the subject stands on a disc of it.
+Sprite PictureOf(const Template& subject, PortraitSettings settings, const Json& values) {
+    constexpr int MedalSide = 300;
+    if (!values.contains("medal")) return PortraitSprite(subject, settings, PictureDensity);
+
+    settings.width = settings.height = MedalSide;
+    Art::DesignReader{values}("medal", settings.backgroundColor);
+    const auto render = [subject, settings] { return AsMedal(RenderPortrait(subject, settings)); };
+    return Sprite::Whole(Texture::Deferred(MedalSide, MedalSide, render), PictureDensity);
+}
+
 Sprite PaintBike(const Json& values) {
-    return PortraitSprite(BikeTemplate(values["id"]),
-                          {.width = 561, .height = 411, .yaw = -104, .pitch = 5, .margin = 0.08f}, PictureDensity);
+    return PictureOf(BikeTemplate(values["id"]),
+                     {.width = 561, .height = 411, .yaw = -104, .pitch = 5, .margin = 0.08f}, values);
 }
 
 Sprite PaintHelmet(const Json& values) {
@@ -81,8 +107,7 @@ Sprite PaintRider(const Json& values) {
 Sprite PaintFace(const Json& values) {
     const Quat view = FromEuler({2, -160, 0});
     const Pose camera{Art::Skeleton::HeadAt - view * Forward * 1.35f, view};
-    return PortraitSprite(PosingRider(values["id"], "Stand"), {.width = 300, .height = 300, .camera = camera},
-                          PictureDensity);
+    return PictureOf(PosingRider(values["id"], "Stand"), {.width = 300, .height = 300, .camera = camera}, values);
 }
 
 /// Bikes carry their colours in their vertices, so a card's texture only tints the whole bike.

@@ -23,19 +23,27 @@ class TitleRideOpener : public Component {
     void OnCreate() override { Instantiate(Template("TitleRide", BuildTitleRide)); }
 };
 
-View StoryLine(const char* key, const std::string& icon, Color color, float indent, float delay) {
-    const View slab = Slab(color).Size(620, 150).Pad(48, 0).Gap(24).Row({
-        Icon(icon, 72, Palette::Ink),
-        Title(key, Palette::Ink).TextLeft(),
+/// One picture of the story's strip, with its line across a lower corner. `side` is -1 for the left and 1 for the
+/// right.
+View StoryScene(const std::string& city, const char* key, const std::string& icon, Color color, float side,
+                float delay) {
+    const View line = Slab(color).Size(470, 104).Pad(32, 0).Row({
+        Icon(icon, 56, Palette::Ink),
+        Title(key, Palette::Ink).TextSize(52).TextLeft(),
     });
-    return Stack({Popping(slab, delay).At(Anchor::Center, indent)}).Height(170);
+    const View scene =
+        Panel(Palette::Paper)
+            .Size(624, 364)
+            .Turned(-2.5f * side)
+            .Holding({Picture("Sprites/map/large/" + city + "On"), View(line).At(Anchor::Bottom, 120 * side, -26)});
+    return Stack({Popping(Stack({scene}), delay).At(Anchor::Center, -20 * side)}).Height(396);
 }
 
 View StoryPanel() {
     return Backdrop().Named("Story").Column({
-        StoryLine("storyLine1", "road", Palette::Cool, -36, 0.05f),
-        StoryLine("storyLine2", "tap", Palette::Paper, 0, 0.4f),
-        StoryLine("storyLine3", "bolt", Palette::Gold, 36, 0.75f),
+        StoryScene("hummingBird", "storyLine1", "road", Palette::Cool, -1, 0.05f),
+        StoryScene("zephyros", "storyLine2", "tap", Palette::Paper, 1, 0.4f),
+        StoryScene("ghost", "storyLine3", "bolt", Palette::Gold, -1, 0.75f),
     });
 }
 

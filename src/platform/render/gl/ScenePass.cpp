@@ -71,9 +71,10 @@ void ScenePass::Begin(const View& view, const Surface& surface) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glPolygonOffset(-1, -4);
-    const Color color = view.backgroundColor.Scaled(view.backgroundColor.a);
+    const Color color = view.background == Background::Sky ? view.environment.sky.horizon
+                                                           : view.backgroundColor.Scaled(view.backgroundColor.a);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_DEPTH_BUFFER_BIT | (view.background == Background::Color ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(GL_DEPTH_BUFFER_BIT | (view.background == Background::Keep ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
 Program& ScenePass::UseMeshProgram(unsigned variant) {

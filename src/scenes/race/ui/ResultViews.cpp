@@ -90,7 +90,7 @@ void BuildResultPage(Node& root, BaseFinishPresenter& screen, View title, Views 
                             .Holding({WaysOut(screen, std::move(mainAction))})
                             .Gap(12)
                             .Width(ContentWidth + 2 * Margin);
-    Stack({Dimmer(0.84f), column}).Faded(1).BuildOn(root);
+    Stack({Dimmer(0.72f), column}).Faded(1).BuildOn(root);
     root.Add<Animator>(PageMotion());
 }
 

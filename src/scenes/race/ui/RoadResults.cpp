@@ -110,9 +110,13 @@ void BuildRoadSuccess(Node& root) {
 
 void BuildRoadFailure(Node& root) {
     auto& screen = root.Add<RoadGameFailPresenter>();
-    const View headlines = Ribbon({}, Raised)
-                               .Holding({Picture(700, 130).Named("Failed").Bind(screen._failMsgImage),
-                                         Picture(700, 130).Named("MissionFailed").Bind(screen._missionFailMsgImage)});
+    const auto headline = [](const char* key) {
+        return Picture(700, 130).Holding({Shout(key, Palette::Paper).TextSize(76).Fill({80, 6, 80, 0})});
+    };
+    const View headlines =
+        Ribbon({}, Raised)
+            .Holding({headline("resultFailed").Named("Failed").Bind(screen._failMsgImage),
+                      headline("resultMissionFailed").Named("MissionFailed").Bind(screen._missionFailMsgImage)});
     BuildResultPage(root, screen, ResultTitle(screen, false, true),
                     {
                         Space().Grow(0.8f),
