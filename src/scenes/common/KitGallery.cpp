@@ -62,7 +62,7 @@ View Lists() {
         return Stack({Rays(Palette::Gold.WithAlpha(0.3f), 600), Bobbing(Tappable(Picture(box)))});
     };
     return Stack().Column({
-        Panel().Holding({Pages({page("Sprites/box/imgRainbowbox"), page("Sprites/box/imgGoldbox")}).Fill(InkBorder)}),
+        Panel().Holding({Pages({page("Sprites/box/crankBox"), page("Sprites/box/goldBox")}).Fill(InkBorder)}),
         Panel().Holding({List(EmptyState("galleryEmpty"))}),
     });
 }

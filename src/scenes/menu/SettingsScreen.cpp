@@ -110,7 +110,7 @@ View Notifications(SettingPresenter& settings) {
 }
 
 View Link(const std::string& icon, Ref<Button>& button, Ref<Label>& text, Color fill = Palette::Paper) {
-    return SecondaryButton({}, fill, icon).TextSize(30).Bind(button).Bind(text);
+    return SecondaryButton({}, fill, icon).TextSize(26).Bind(button).Bind(text);
 }
 
 View Links(SettingPresenter& settings) {

@@ -112,7 +112,7 @@ void BuildRoadTile(Node& root, const Crew& crew) {
          {
              Picture(180, 48).Named("Name").At(Anchor::TopLeft, 30, -14).Bind(tile.Name),
              Picture(52, 52).Named("Emblem").At(Anchor::TopRight, -24, -16).Bind(tile.MapMainImage),
-             RecordText(tile).Width(170).At(Anchor::BottomLeft, 32, 60),
+             RecordText(tile).Width(140).At(Anchor::BottomLeft, 176, 18),
              Row({})
                  .Named("Stars")
                  .Gap(2)

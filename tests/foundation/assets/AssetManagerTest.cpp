@@ -17,10 +17,12 @@ protected:
     AssetManagerTest() {
         for (const char* builder : {"Bike", "Rider", "Helmet"})
             Use<Templates>().RegisterBuilder(builder, [](Node& root, const Json&) { root.AddChild("Part"); });
-        resources.AddPainter("CardGlaze", [this](const Json&) {
-            ++paintings;
-            return Sprite::Whole(Texture::Create(Bitmap(1, 1)));
-        });
+        for (const char* painter : {"CardGlaze", "BoxPicture", "BikePicture", "FacePicture"}) {
+            resources.AddPainter(painter, [this](const Json&) {
+                ++paintings;
+                return Sprite::Whole(Texture::Create(Bitmap(1, 1)));
+            });
+        }
     }
 
     AssetManager& assets = CreateAssetManager();

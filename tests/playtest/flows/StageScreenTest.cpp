@@ -51,7 +51,7 @@ TEST_F(StageScreenTest, ANewPlayerCanLookAtLockedRoadsButStartOnlyTheFirst) {
     Visit();
     EXPECT_EQ(Centred("t001"), "ROAD0101");
     EXPECT_EQ(StarsOf("ROAD0101"), "...");
-    EXPECT_EQ(game.TextOf("ROAD0101"), "");
+    EXPECT_EQ(game.TextOf("ROAD0101"), "RIDE") << "a cue, and no record";
     EXPECT_FALSE(game.IsVisible("Jump"));
 
     game.Tap("ROAD0201");

@@ -56,7 +56,7 @@ View CompleteBanner(PreparePresenter& briefing) {
             Stack()
                 .Fill({PictureRoom + 36, 24, 40, 16})
                 .Gap(4)
-                .Column({Title({}, Palette::Gold).TextSize(50).Outlined().Bind(briefing._missionCompleteTitle),
+                .Column({Title({}, Palette::Gold).TextSize(46).Outlined().Bind(briefing._missionCompleteTitle),
                          Body({}, Palette::Ink).TextSize(32).Height(92).Bind(briefing._missionCompleteBody)}),
         })
         .Bind(briefing._missionComplete)
