@@ -211,6 +211,8 @@ BikeStatus BikeController::DrainHealth(BikeStatus next) {
     const float fullHealthSeconds = ReduceHealthCurve->Evaluate(Play().Distance.Value());
     ChangeHealth(-Clock::StepSeconds / fullHealthSeconds / _durability);
     if (_health > 0) return next;
+    // The charge is spent even though no boost came of it, or each further swipe would put the end off again.
+    if (next == BOOST) ResetBoosterTimer();
     ZombieTimer = BikeBaseConfiguration::Instance().ZombieTime;
     return ZOMBIE;
 }

@@ -2,6 +2,7 @@
 #include "playtest/commands/Invocation.h"
 #include "playtest/pilot/Ride.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <iostream>

@@ -5,6 +5,7 @@
 #include "race/RaceAccess.h"
 #include "race/bike/UserInputController.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace Playtest {

@@ -122,6 +122,15 @@ TEST_F(BikeContactsTest, AnEmptiedBikeRollsOutAndFailsUnlessItReachesACheckpoint
     EXPECT_EQ(Hub().PlayStatus.Value(), GameStatus::Failed);
 }
 
+TEST_F(BikeContactsTest, SwipingCannotKeepAnEmptiedBikeInTheRace) {
+    StartRace([](BikeController& bike) { bike.ReduceHealthCurve = Curve::Constant(2); });
+    bike->BoostTimer = 1;
+    ASSERT_TRUE(RunUntilStatus(ZOMBIE));
+    for (int swipe = 0; swipe < 6; ++swipe)
+        ChargeAndBoost(0.5);
+    EXPECT_EQ(Hub().PlayStatus.Value(), GameStatus::Failed);
+}
+
 TEST_F(BikeContactsTest, TheGoldBonusIsExactAndGivenOnceWhateverFollowsAFailure) {
     StartAtTopSpeed([](BikeController& bike) { bike.BuffGoldRatio = 10.0f / 100 + 1; });
     play.CollectedGold.Set(50);
