@@ -113,6 +113,7 @@ void LoginSyncPresenter::SignInToOtherAccount() {
         if (!success || needJoin) return Providers::ReportFailure();
         Providers::MarkSignedIn(_providerType);
         TessaroPref::SetNickName(nickname.value_or(""));
+        TessaroPref::SetCurrentBikeId(""); // That bike stays with the account that is left.
         SendSync();
     };
     TessaroNetworkManager::Instance()->UserApi().Login(this, _providerType, _providerId, onReply);

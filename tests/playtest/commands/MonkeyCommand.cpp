@@ -1,6 +1,7 @@
 #include "playtest/commands/Invocation.h"
 
 #include "foundation/prefs/TessaroPref.h"
+#include "playtest/driver/SettingsSteps.h"
 #include "playtest/driver/StageSteps.h"
 #include "playtest/monkey/Monkey.h"
 
@@ -14,8 +15,10 @@ namespace {
 constexpr float LongestStretch = 240;
 constexpr int AllRoads = 45;
 
-/// Some seeds start as a new player, some poor, and some with the means to try everything.
+/// Some seeds start as a new player, some poor, and some with the means to try everything. Any of them can
+/// run into an account that is already linked.
 void PrepareAccount(Session& game, std::uint64_t seed) {
+    AddLinkedAccount(game, "Neighbour");
     if (seed % 4 == 0) return;
     game.SignUpAhead(seed % 4 != 1);
     // Past the first tutorial, the other two come up much sooner.

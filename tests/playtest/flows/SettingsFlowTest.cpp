@@ -168,6 +168,7 @@ TEST_F(SettingsFlow, AConflictCanLoadTheOtherGame) {
         EXPECT_EQ(game.TextOf("Nickname"), Other);
         EXPECT_EQ(Hub().GoodsModel.Gold.Value(), game.Server().Read(Other).gold);
         EXPECT_TRUE(Hub().MyBikesModel->Owns("3001"));
+        EXPECT_EQ(TessaroPref::GetCurrentBikeId(), Hub().CurrentMyBikeModel.MyBikeId);
         EXPECT_TRUE(game.IsVisible("AccountSafe"));
     };
     OpenSettings();
