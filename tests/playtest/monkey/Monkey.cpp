@@ -176,7 +176,11 @@ bool Monkey::TapControl(Words preferred) {
     const auto point = ChooseControl(preferred);
     if (!point) return false;
     _game.Tap(*point);
-    if (Use<Input>().IsTyping()) _game.Type(Format("M{0}", _chance.Range(0, 1000)));
+    if (!Use<Input>().IsTyping()) return true;
+    // Without erasing, a full field would keep a name that is taken for good.
+    for (int erased = _chance.Range(0, 6); erased > 0; --erased)
+        _game.Press(Key::Backspace);
+    _game.Type(Format("M{0}", _chance.Range(0, 1000)));
     return true;
 }
 
