@@ -206,7 +206,16 @@ void SplashSignUpController::SendNickName() {
     const auto onReply = std::bind_front(&SplashSignUpController::HandleUserResponse, this);
     if (_loginType == LoginType::Guest) return UserApi().GuestLogin(this, _inputField->Text(), onReply);
     const ProviderType provider = Providers::TypeOf(_loginType);
-    UserApi().Join(this, provider, Providers::StoredId(provider), _inputField->Text(), onReply);
+    const auto onJoined = [this, provider, onReply](UserResponse response, const std::optional<std::string>& name) {
+        if (response != UserResponse::UnknownError) return onReply(response, name);
+        // The account may have been made although no reply said so, and then every further join would be refused.
+        UserApi().Login(this, provider, Providers::StoredId(provider),
+                        [onReply](bool success, bool needJoin, const std::optional<std::string>& known) {
+                            onReply(success && !needJoin && known ? UserResponse::Success : UserResponse::UnknownError,
+                                    known);
+                        });
+    };
+    UserApi().Join(this, provider, Providers::StoredId(provider), _inputField->Text(), onJoined);
 }
 
 void SplashSignUpController::HandleUserResponse(UserResponse userResponse, const std::optional<std::string>& nickName) {
