@@ -43,7 +43,6 @@ std::string ReadCertificates(const std::string& path) {
 Game::Game(GameOptions options) : _engine(options.seed) {
     Use<Application>().Settings = options.settings;
     Use<Application>().Device = options.device;
-    Use<Clock>().SetWallClock(options.wallClock);
     CDebug::SetUp(options.settings.serverAddress);
 
     AddStorage(options);

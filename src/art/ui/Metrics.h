@@ -5,6 +5,8 @@ namespace Tessaro::Art::Kit {
 
 inline constexpr float Margin = 24;
 inline constexpr float Spacing = 16;
+/// Between the margins of the reference canvas.
+inline constexpr float ContentWidth = 750 - 2 * Margin;
 /// The least that a finger should have to hit.
 inline constexpr float TouchSize = 80;
 inline constexpr float SmallestText = 24;

@@ -140,10 +140,6 @@ View& View::TextRight() {
     return Restyle([](TextStyle& style) { style.align = TextAlign::Right; });
 }
 
-View& View::TextTop() {
-    return Restyle([](TextStyle& style) { style.anchor = TextAnchor::Top; });
-}
-
 View& View::Outlined() {
     constexpr float OutlineShare = 0.075f;
     constexpr float ShadowShare = 0.035f;

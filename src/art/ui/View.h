@@ -77,7 +77,6 @@ public:
     View& TextSize(float size);
     View& TextLeft();
     View& TextRight();
-    View& TextTop();
     /// An ink outline and shadow, for text that stands on the world or on a bright slab.
     View& Outlined();
     /// Cuts the text short with "…" rather than overflow: for what players and the server write.

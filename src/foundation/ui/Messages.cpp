@@ -1,5 +1,6 @@
 #include "foundation/ui/Messages.h"
 
+#include "foundation/GameEventManager.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/ui/BasicPopupComponent.h"
 
@@ -7,6 +8,10 @@ namespace Tessaro {
 
 std::string TextOf(const std::string& key) {
     return AssetManager::Instance()->GetString(key);
+}
+
+void ShowSpinner(bool show) {
+    GameEventManager::TriggerEvent(GameEvent::UILoading, show);
 }
 
 void ShowMessage(Owner owner, const std::string& text, std::function<void()> onClosed) {

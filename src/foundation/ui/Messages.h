@@ -8,6 +8,9 @@ namespace Tessaro {
 /// The text of a string key, in the player's language.
 std::string TextOf(const std::string& key);
 
+/// Shows or hides the spinner that covers the screen while a request is awaited.
+void ShowSpinner(bool show);
+
 /// A message with one button, "ok". `onClosed` ends with `owner`.
 void ShowMessage(Owner owner, const std::string& text, std::function<void()> onClosed = {});
 

@@ -2,6 +2,7 @@
 
 #include "foundation/CDebug.h"
 #include "foundation/ui/BasicPopupComponent.h"
+#include "foundation/ui/Messages.h"
 #include "platform/core/Application.h"
 #include "platform/reactive/Timers.h"
 #include "platform/services/VideoService.h"
@@ -63,13 +64,13 @@ void AdsManager::ShowReward(const Action& action) {
     if (Use<VideoService>().IsLoaded()) return Use<VideoService>().Show();
 
     _showWhenLoaded = true;
-    GameEventManager::TriggerEvent(GameEvent::UILoading, true);
+    ShowSpinner(true);
     RequestReward();
 }
 
 void AdsManager::OnLoadEnded(bool loaded) {
     if (!std::exchange(_showWhenLoaded, false)) return;
-    GameEventManager::TriggerEvent(GameEvent::UILoading, false);
+    ShowSpinner(false);
     if (loaded)
         Use<VideoService>().Show();
     else

@@ -137,7 +137,7 @@ void BikeUpgradeEffectController::Enhance() {
     const auto isSlow = std::make_shared<bool>(false);
     const Subscription patience = After(Hub(), PatienceSeconds, [isSlow] {
         *isSlow = true;
-        GameEventManager::TriggerEvent(GameEvent::UILoading, true);
+        ShowSpinner(true);
     });
 
     const MyBikeModel& owned = *BikeModel->MyBikeModel;
@@ -145,7 +145,7 @@ void BikeUpgradeEffectController::Enhance() {
     const auto onReply = [scene = Ref(this), isSlow, patience, price](bool answered, bool, const auto& enhanced,
                                                                       double addChance, const auto& goods) {
         patience.Dispose();
-        if (*isSlow) GameEventManager::TriggerEvent(GameEvent::UILoading, false);
+        if (*isSlow) ShowSpinner(false);
         // The garage answers by closing the scene.
         if (!answered) return GameEventManager::TriggerEvent(GameEvent::NetworkError);
         if (scene) scene->_addChance = addChance;

@@ -91,7 +91,7 @@ void MailBoxPresenter::OnScrolled() {
 }
 
 void MailBoxPresenter::SetSpinner(bool shown) {
-    if (std::exchange(_showsSpinner, shown) != shown) GameEventManager::TriggerEvent(GameEvent::UILoading, shown);
+    if (std::exchange(_showsSpinner, shown) != shown) ShowSpinner(shown);
 }
 
 std::shared_ptr<MailBoxModel> MailBoxPresenter::Find(const std::string& mailId) const {

@@ -101,7 +101,7 @@ void MainPresenter::HookUpGamesService() {
     signedIn.Subscribe(this, [this](bool isSignedIn) { gameCenterImage->SetActive(!isSignedIn); });
     OnClick(this, *gameCenterButton, [] {
         if (Hub().SocialModel.IsGameCenterLogin.Value()) return;
-        GameEventManager::TriggerEvent(GameEvent::UILoading, true);
+        ShowSpinner(true);
         GameEventManager::TriggerEvent(GameEvent::GameCenterLogin, true);
     });
 }

@@ -181,7 +181,7 @@ void SettingPresenter::SetSteerType(int type) const {
 
 void SettingPresenter::ToggleGamesService() {
     if (TessaroPref::IsGameCenterLogin()) return OpenSignOutPopUp(SignOutPresenter::SignOutPopUp::LogOut);
-    GameEventManager::TriggerEvent(GameEvent::UILoading, true);
+    ShowSpinner(true);
     GameEventManager::TriggerEvent(GameEvent::GameCenterLogin, true);
 }
 

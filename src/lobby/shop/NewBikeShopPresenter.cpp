@@ -159,12 +159,12 @@ void NewBikeShopPresenter::PurchaseBike() {
 
 void NewBikeShopPresenter::SendPurchase(const Card& card) {
     const auto onReply = [shop = Ref(this), card](bool success, const auto& bike, const auto& goods) {
-        GameEventManager::TriggerEvent(GameEvent::UILoading, false);
+        ShowSpinner(false);
         if (!success) return shop ? shop->ShowErrorPopUp() : void();
         ApplyPurchase(*card, *bike, *goods);
         if (shop && shop->IsActive()) shop->OnPurchased(*card);
     };
-    GameEventManager::TriggerEvent(GameEvent::UILoading, true);
+    ShowSpinner(true);
     TessaroNetworkManager::Instance()->BikeApi().Purchase(Hub(), card->BikeModel->BikeId.Value(), onReply);
 }
 

@@ -44,9 +44,9 @@ void StorePresenter::RefreshItemsAsApi() {
     const Callback<bool, const std::vector<StoreItem>&> show(WhileActive(), [this](bool success, const auto& items) {
         success ? MakeItems(items) : OpenNetworkErrorPopup();
     });
-    GameEventManager::TriggerEvent(GameEvent::UILoading, true);
+    ShowSpinner(true);
     TessaroNetworkManager::Instance()->StoreApi().List(this, [show](bool success, const auto& items) {
-        GameEventManager::TriggerEvent(GameEvent::UILoading, false);
+        ShowSpinner(false);
         show(success, items);
     });
 }

@@ -10,8 +10,6 @@ namespace {
 constexpr double LongestFrameSeconds = 0.1;
 /// The hours that the machine slept count as real time, but nothing animates its way through them.
 constexpr double LongestRealDelta = 1;
-/// 2026-01-01 09:00 UTC.
-constexpr std::int64_t VirtualEpochMs = 1'767'258'000'000;
 
 } // namespace
 
@@ -21,10 +19,6 @@ void Clock::SetTimeScale(float scale) {
 
 float Clock::StepFraction() const {
     return Clamp01(static_cast<float>(_time - StepTime()) / StepSeconds);
-}
-
-std::int64_t Clock::WallClockMs() const {
-    return _wallClock ? _wallClock() : VirtualEpochMs + std::llround(_realTime * 1000);
 }
 
 void Clock::BeginFrame(double realSeconds, bool drawn) {

@@ -2,8 +2,6 @@
 
 #include "platform/core/System.h"
 
-#include <functional>
-
 namespace Platform {
 
 /// Game time follows the time scale and stands still at 0; real time does not.
@@ -39,10 +37,6 @@ public:
     /// False in frames that nobody sees; work that only changes the picture may be skipped then.
     bool IsFrameDrawn() const { return _frameDrawn; }
 
-    /// Milliseconds since 1970 UTC. Without a source it runs with real time from a fixed date.
-    std::int64_t WallClockMs() const;
-    void SetWallClock(std::function<std::int64_t()> source) { _wallClock = std::move(source); }
-
 private:
     friend class Engine;
 
@@ -51,7 +45,6 @@ private:
     void EndStep() { _inStep = false; }
     double StepTime() const { return static_cast<double>(_step) * 0.02; }
 
-    std::function<std::int64_t()> _wallClock;
     double _time = 0;
     double _realTime = 0;
     float _delta = 0;

@@ -21,9 +21,6 @@ public:
         _changed.Emit(value);
     }
 
-    /// Delivers the present value again.
-    void Notify() const { _changed.Emit(T(_value)); }
-
     Subscription Subscribe(Owner owner, Handler handler, Place place = Place::current()) const {
         const Callback<const T&> subscriber(owner, std::move(handler), place);
         _changed.Add(subscriber);

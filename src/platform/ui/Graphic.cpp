@@ -60,8 +60,6 @@ void Graphic::Rebuild() {
     Build(_mesh, _surface);
     if (_fillAmount < 1) CutToFill();
     if (_warp != CornerOffsets() && !_surface.area.IsEmpty()) _mesh.Warp(_surface.area, _warp);
-    for (UiMesh::Run& run : _mesh.runs)
-        run.brush.additive |= _additive;
 }
 
 void Graphic::CutToFill() {

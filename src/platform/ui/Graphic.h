@@ -23,8 +23,6 @@ public:
     void SetColor(Color color);
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
-    /// Adds its light to what lies behind.
-    void SetAdditive(bool additive) { Change(_additive, additive); }
 
     /// The share that is drawn, 0..1.
     float FillAmount() const { return _fillAmount; }
@@ -68,7 +66,6 @@ private:
     void CutToFill();
 
     Color _color;
-    bool _additive = false;
     float _fillAmount = 1;
     FillMode _fillMode = FillMode::FromLeft;
     CornerOffsets _warp;

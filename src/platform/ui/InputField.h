@@ -26,8 +26,6 @@ public:
     void SetText(std::string_view text);
     /// In code points; 0 sets no limit.
     void SetMaxLength(size_t length) { _editor.maxLength = length; }
-    /// Characters that `accepts` turns down are not typed.
-    void SetFilter(std::function<bool(char32_t)> accepts) { _editor.accepts = std::move(accepts); }
 
     bool HasFocus() const { return _focused; }
     void Focus();

@@ -40,7 +40,6 @@ public:
     float NormalizedPosition();
     /// These are clamped to the range, and end any coasting or earlier scrolling.
     void SetPosition(float position);
-    void SetNormalizedPosition(float share) { SetPosition(share * Range()); }
     Tween ScrollTo(float position, float seconds);
 
     /// Of the content, in canvas units per second.

@@ -11,12 +11,6 @@ void Slider::SetValue(float value) {
     if (_value != before) Changed.Emit(float{_value});
 }
 
-void Slider::SetRange(float min, float max) {
-    _min = min;
-    _max = std::max(min, max);
-    SetValue(_value);
-}
-
 bool Slider::AcceptsDrag(const PointerEvent& event) const {
     return IsInteractable() && event.MainAxis() == AlongX;
 }

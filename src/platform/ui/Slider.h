@@ -18,7 +18,6 @@ public:
     float Value() const { return _value; }
     /// Clamped to the range.
     void SetValue(float value);
-    void SetRange(float min, float max);
 
 private:
     void OnStart() override { ShowValue(); }

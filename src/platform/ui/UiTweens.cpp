@@ -32,20 +32,6 @@ Tween TintTo(Graphic& graphic, Color color, float seconds) {
     return TweenProperty(graphic, &Graphic::GetColor, &Graphic::SetColor, color, seconds);
 }
 
-Tween FillTo(Graphic& graphic, float amount, float seconds) {
-    return TweenProperty(graphic, &Graphic::FillAmount, &Graphic::SetFillAmount, amount, seconds);
-}
-
-Tween ResizeTo(UiRect& rect, Vec2 size, float seconds) {
-    const auto set = [](UiRect* target, Vec2 value) { target->SetSize(value); };
-    return TweenProperty(rect, &UiRect::Size, set, size, seconds);
-}
-
-Tween SlideTo(UiRect& rect, Vec2 offset, float seconds) {
-    const auto set = [](UiRect* target, Vec2 value) { target->SetOffset(value); };
-    return TweenProperty(rect, &UiRect::Offset, set, offset, seconds);
-}
-
 Tween SlideXTo(UiRect& rect, float x, float seconds) {
     return SlideAlong(rect, AlongX, x, seconds);
 }

@@ -12,10 +12,6 @@ class UiRect;
 Tween FadeTo(Graphic& graphic, float alpha, float seconds);
 Tween FadeTo(UiGroup& group, float alpha, float seconds);
 Tween TintTo(Graphic& graphic, Color color, float seconds);
-Tween FillTo(Graphic& graphic, float amount, float seconds);
-Tween ResizeTo(UiRect& rect, Vec2 size, float seconds);
-/// To an offset from the anchors.
-Tween SlideTo(UiRect& rect, Vec2 offset, float seconds);
 Tween SlideXTo(UiRect& rect, float x, float seconds);
 Tween SlideYTo(UiRect& rect, float y, float seconds);
 

@@ -14,7 +14,6 @@ using Art::Kit::View;
 using Art::Kit::Views;
 using Presenter = Ui::CommonBikeListPresenter;
 
-inline constexpr float ContentWidth = 750 - 2 * Art::Kit::Margin;
 inline constexpr float ActionHeight = 112;
 
 // From the bottom of the safe area to the lower edge of each band.

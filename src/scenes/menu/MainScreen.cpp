@@ -22,7 +22,6 @@ using namespace Art;
 using namespace Art::Kit;
 using namespace Ui::main;
 
-constexpr float ContentWidth = 750 - 2 * Margin;
 constexpr float BannerHeight = 132;
 constexpr float TileHeight = 136;
 constexpr float StartHeight = 148;

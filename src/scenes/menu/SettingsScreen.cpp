@@ -17,13 +17,11 @@ using namespace Art;
 using namespace Art::Kit;
 using namespace Ui;
 
-constexpr float PageWidth = 750 - 2 * Margin;
-
 View Section(const std::string& icon, View title, Views rows) {
     return Column({SectionTitle(Icon(icon, 40, Palette::Gold), std::move(title)),
                    Panel().HugHeight().Pad(Margin, 18).Gap(8).Column(std::move(rows))})
         .Gap(10)
-        .Width(PageWidth);
+        .Width(ContentWidth);
 }
 
 /// The whole row is the button; the presenter gives the switch its sprite.
@@ -114,7 +112,7 @@ View Link(const std::string& icon, Ref<Button>& button, Ref<Label>& text, Color 
 }
 
 View Links(SettingPresenter& settings) {
-    return Grid(2, {PageWidth / 2 - 4, 92},
+    return Grid(2, {ContentWidth / 2 - 4, 92},
                 {
                     Link("help", settings._customerServiceButton, settings._customerServiceText).Named("Faq"),
                     Link("chat", settings._contactUsButton, settings._contactUsText).Named("ContactUs"),
@@ -122,7 +120,7 @@ View Links(SettingPresenter& settings) {
                     Link("signOut", settings._signOutButton, settings._singOutText, Palette::Hot).Named("SignOut"),
                 },
                 8)
-        .Width(PageWidth);
+        .Width(ContentWidth);
 }
 
 void GiveSprites(SettingPresenter& settings) {

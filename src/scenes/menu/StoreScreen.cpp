@@ -20,10 +20,9 @@ using namespace Art;
 using namespace Art::Kit;
 using namespace Ui;
 
-constexpr float ShelfWidth = 750 - 2 * Margin;
 constexpr float ReferenceAspect = 750.0f / 1334;
 constexpr float CardGap = 12;
-constexpr float CardWidth = (ShelfWidth - 2 * CardGap) / 3;
+constexpr float CardWidth = (ContentWidth - 2 * CardGap) / 3;
 
 /// The offers grow into the room of a tall screen.
 float Stretched(float height) {
@@ -65,7 +64,7 @@ void AddPool(Node& root) {
 View Balances() {
     return Row({CurrencyPill(Currency::Gold).Grow(), CurrencyPill(Currency::Crank).Named("Cranks").Grow()})
         .Named("Balances")
-        .Width(ShelfWidth)
+        .Width(ContentWidth)
         .Do([](Node& row) {
             auto& goods = row.Add<main::GoodsPresenter>();
             goods.goldCountText = row.Find("Gold")->GetInTree<Label>();
@@ -95,7 +94,7 @@ View FreeGold(StorePresenter& store) {
                                      View("Offer").Do(BuildFreeGoldOffer)});
     const View resting = Well().Holding({EmptyState("storeFreeGoldRests", "hourglass")});
     return Stack({View(resting).Named("Resting"), View(offer).Named("FreeGold")})
-        .Size(ShelfWidth, Stretched(360))
+        .Size(ContentWidth, Stretched(360))
         .Bind(store._freeGoldPanel)
         .Do([](Node& node) {
             node.Add<ShowWhile>(*node.Find("Resting"), [&offer = *node.Find("FreeGold")] { return !offer.IsActive(); });
@@ -104,7 +103,7 @@ View FreeGold(StorePresenter& store) {
 
 View CrankHint() {
     return Slab()
-        .Size(ShelfWidth, Stretched(150))
+        .Size(ContentWidth, Stretched(150))
         .Pad(40, 0)
         .Row({Picture("Sprites/menu/garage"), Body("storeCrankHint", Palette::Steel).Tall(Lip).TextLeft()});
 }
@@ -121,8 +120,8 @@ void BuildStoreScreen(Node& root) {
              Balances(),
              Scroller({
                           FreeGold(store),
-                          SectionTitle(CurrencyIcon(Currency::Crank), Heading("storeCranks")).Width(ShelfWidth),
-                          Column({}).Named("Offers").Width(ShelfWidth).Hidden().Bind(store._goldRoot),
+                          SectionTitle(CurrencyIcon(Currency::Crank), Heading("storeCranks")).Width(ContentWidth),
+                          Column({}).Named("Offers").Width(ContentWidth).Hidden().Bind(store._goldRoot),
                           CrankHint(),
                       })
                  .Height(0)

@@ -3,6 +3,7 @@
 #include "data/models/ModelManager.h"
 #include "foundation/CDebug.h"
 #include "foundation/prefs/TessaroPref.h"
+#include "foundation/ui/Messages.h"
 #include "platform/services/GamesService.h"
 #include "server/TessaroNetworkManager.h"
 #include "server/account/Providers.h"
@@ -13,7 +14,7 @@ namespace Tessaro {
 namespace {
 
 void HideSpinner() {
-    GameEventManager::TriggerEvent(GameEvent::UILoading, false);
+    ShowSpinner(false);
 }
 
 } // namespace
@@ -50,7 +51,7 @@ void LoginManager::OnAuthenticated(bool success, bool link) {
 }
 
 void LoginManager::GameCenterLogout() {
-    GameEventManager::TriggerEvent(GameEvent::UILoading, true);
+    ShowSpinner(true);
     const ProviderType provider = Providers::GamesServiceType();
     TessaroNetworkManager::Instance()->UserApi().DisconnectProvider(this, provider, Providers::StoredId(provider),
                                                                     [this](bool success) { OnUnlinked(success); });

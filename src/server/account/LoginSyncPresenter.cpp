@@ -17,10 +17,6 @@ namespace Tessaro::Ui::main::PopUp {
 
 namespace {
 
-void ShowSpinner(bool show) {
-    GameEventManager::TriggerEvent(GameEvent::UILoading, show);
-}
-
 std::string NameOf(ProviderType provider) {
     switch (provider) {
     case ProviderType::GooglePlay: return TextOf(SplashLanguageController::accountBtnPlayGame);

@@ -40,10 +40,6 @@ constexpr const char* MoveTween = "MoveNickName";
 constexpr float AboveKeyboard = 150;
 constexpr float MoveSeconds = 0.3f;
 
-void ShowSpinner(bool show) {
-    GameEventManager::TriggerEvent(GameEvent::UILoading, show);
-}
-
 Network::IUserApi& UserApi() {
     return TessaroNetworkManager::Instance()->UserApi();
 }

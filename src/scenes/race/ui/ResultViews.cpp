@@ -18,7 +18,6 @@ using BoxStatus = BaseFinishPresenter::BoxStatus;
 
 namespace {
 
-constexpr float ContentWidth = 702;
 constexpr float WayOutHeight = 120;
 
 /// Lets the view's look follow the state of the box.
