@@ -66,7 +66,7 @@ void CollisionTracker::Test(const ColliderProxy& mover, const ColliderProxy& oth
         return;
     }
     const float grip = GripImpulse(mover, other) / static_cast<float>(_touches.size());
-    for (Touch touch : _touches) {
+    for (TouchPoint touch : _touches) {
         if (LocksHeight(mover) || LocksHeight(other)) {
             touch.normal = Normalized(Vec3(touch.normal.x, 0, touch.normal.z));
         }
@@ -81,7 +81,7 @@ void CollisionTracker::Test(const ColliderProxy& mover, const ColliderProxy& oth
 }
 
 CollisionTracker::Meeting& CollisionTracker::MeetingOf(const ColliderProxy& mover, const ColliderProxy& other,
-                                                       const Touch& touch) {
+                                                       const TouchPoint& touch) {
     const ContactKey key{mover.Party(), other.Party()};
     const auto known = std::ranges::find(_meetings, key, &Meeting::key);
     if (known == _meetings.end()) {

@@ -23,7 +23,7 @@ private:
         Ref<Collider> second;
         Vec3 firstVelocity;
         Vec3 secondVelocity;
-        Touch deepest;
+        TouchPoint deepest;
         std::vector<size_t> contacts;
         bool onWall;
         Vec3 impulse{0};
@@ -31,7 +31,7 @@ private:
     };
 
     void Test(const ColliderProxy& mover, const ColliderProxy& other);
-    Meeting& MeetingOf(const ColliderProxy& mover, const ColliderProxy& other, const Touch& touch);
+    Meeting& MeetingOf(const ColliderProxy& mover, const ColliderProxy& other, const TouchPoint& touch);
     const Meeting* EarlierMeeting(ContactKey key) const;
     bool CarriesOn(const Meeting& meeting) const;
     float GripImpulse(const ColliderProxy& mover, const ColliderProxy& other) const;
@@ -40,7 +40,7 @@ private:
     Solver& _solver;
     std::vector<Meeting> _meetings;
     std::vector<Meeting> _earlier;
-    std::vector<Touch> _touches;
+    std::vector<TouchPoint> _touches;
 };
 
 } // namespace Platform

@@ -24,7 +24,7 @@ float Largest(Vec3 scale) {
     return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
 }
 
-void AppendTouches(dGeomID probe, dGeomID geom, std::vector<Touch>& touches) {
+void AppendTouches(dGeomID probe, dGeomID geom, std::vector<TouchPoint>& touches) {
     std::array<dContactGeom, MaxTouchesPerPair> found;
     const int count = dCollide(probe, geom, MaxTouchesPerPair, found.data(), sizeof(dContactGeom));
     for (const dContactGeom& contact : std::span(found.data(), count)) {
@@ -113,7 +113,7 @@ void Geometry::MoveGeom(Vec3 offset) const {
     dGeomSetPosition(_geom.get(), position.x, position.y, position.z);
 }
 
-std::optional<Vec3> Geometry::Sweep(const Geometry& other, Vec3 from, Vec3 to, std::vector<Touch>& touches) const {
+std::optional<Vec3> Geometry::Sweep(const Geometry& other, Vec3 from, Vec3 to, std::vector<TouchPoint>& touches) const {
     touches.clear();
     if (IsWall()) {
         return std::nullopt;
@@ -130,17 +130,17 @@ std::optional<Vec3> Geometry::Sweep(const Geometry& other, Vec3 from, Vec3 to, s
     return touches.empty() ? std::nullopt : std::optional(offset);
 }
 
-std::optional<Touch> Geometry::Cast(Vec3 origin, Vec3 direction, float length) const {
+std::optional<TouchPoint> Geometry::Cast(Vec3 origin, Vec3 direction, float length) const {
     const Geom ray(dCreateRay(nullptr, length));
     dGeomRaySet(ray.get(), origin.x, origin.y, origin.z, direction.x, direction.y, direction.z);
 
-    std::vector<Touch> touches;
+    std::vector<TouchPoint> touches;
     Collide(ray.get(), Extent{origin, origin}.Swept(direction * length), touches);
-    const auto nearest = std::ranges::min_element(touches, {}, &Touch::depth);
+    const auto nearest = std::ranges::min_element(touches, {}, &TouchPoint::depth);
     return nearest == touches.end() ? std::nullopt : std::optional(*nearest);
 }
 
-void Geometry::Collide(dxGeom* probe, const Extent& probeReach, std::vector<Touch>& touches) const {
+void Geometry::Collide(dxGeom* probe, const Extent& probeReach, std::vector<TouchPoint>& touches) const {
     if (!_reach.Overlaps(probeReach)) {
         return;
     }
@@ -155,12 +155,12 @@ void Geometry::Collide(dxGeom* probe, const Extent& probeReach, std::vector<Touc
 }
 
 // A face is tested as an endless plane and the touches beyond its ends are thrown away: a plane has no edge to catch.
-void Geometry::CollideWithFace(dxGeom* probe, const Face& face, std::vector<Touch>& touches) const {
+void Geometry::CollideWithFace(dxGeom* probe, const Face& face, std::vector<TouchPoint>& touches) const {
     dGeomPlaneSetParams(_geom.get(), face.normal.x, face.normal.y, face.normal.z, glm::dot(face.normal, face.start));
     const auto known = static_cast<std::ptrdiff_t>(touches.size());
     AppendTouches(probe, _geom.get(), touches);
 
-    const auto missesFace = [&](const Touch& touch) {
+    const auto missesFace = [&](const TouchPoint& touch) {
         const float along = glm::dot(touch.point - face.start, face.along);
         const float behind = -glm::dot(touch.point - face.start, face.normal);
         const float overlap = JointOverlap + JointOverlapPerDepth * behind;

@@ -29,7 +29,7 @@ struct Extent {
 };
 
 /// One point at which two shapes overlap. Moving the first by `normal * depth` parts them there.
-struct Touch {
+struct TouchPoint {
     Vec3 point;
     Vec3 normal;
     float depth;
@@ -49,10 +49,10 @@ public:
 
     /// Moves this shape from offset `from` to offset `to` and stops where it first overlaps `other`. Returns that
     /// offset and fills `touches`. No stride is longer than the shape is thick, so nothing thin is jumped over.
-    std::optional<Vec3> Sweep(const Geometry& other, Vec3 from, Vec3 to, std::vector<Touch>& touches) const;
+    std::optional<Vec3> Sweep(const Geometry& other, Vec3 from, Vec3 to, std::vector<TouchPoint>& touches) const;
 
     /// Where a ray first meets the shape; `depth` is the distance along the ray.
-    std::optional<Touch> Cast(Vec3 origin, Vec3 direction, float length) const;
+    std::optional<TouchPoint> Cast(Vec3 origin, Vec3 direction, float length) const;
 
 private:
     struct GeomDeleter {
@@ -75,8 +75,8 @@ private:
     void Build(const WallStrip& wall);
     void PlaceWall(const Pose& pose);
     void MoveGeom(Vec3 offset) const;
-    void Collide(dxGeom* probe, const Extent& probeReach, std::vector<Touch>& touches) const;
-    void CollideWithFace(dxGeom* probe, const Face& face, std::vector<Touch>& touches) const;
+    void Collide(dxGeom* probe, const Extent& probeReach, std::vector<TouchPoint>& touches) const;
+    void CollideWithFace(dxGeom* probe, const Face& face, std::vector<TouchPoint>& touches) const;
 
     Vec3 _scale;
     Geom _geom;  ///< For a wall, the plane that stands in for one face at a time.

@@ -191,7 +191,7 @@ void Solver::Tie(const Joint& joint) const {
     dBodyEnable(link.own);
 }
 
-size_t Solver::AddContact(const BodyProxy& body, const BodyProxy* other, const Touch& touch, float gripImpulse) {
+size_t Solver::AddContact(const BodyProxy& body, const BodyProxy* other, const TouchPoint& touch, float gripImpulse) {
     const float excess = touch.depth - ContactSkin;
     dContact contact{};
     contact.surface.mode = dContactMotionN | dContactSoftCFM | dContactSoftERP;

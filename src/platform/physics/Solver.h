@@ -48,7 +48,7 @@ public:
     /// Keeps `body` from moving into `other` (null: scenery). A negative depth is the gap that it may still close.
     /// Friction can take up to `gripImpulse` in the step.
     /// Returns the number by which to ask for the contact's impulse.
-    size_t AddContact(const BodyProxy& body, const BodyProxy* other, const Touch& touch, float gripImpulse);
+    size_t AddContact(const BodyProxy& body, const BodyProxy* other, const TouchPoint& touch, float gripImpulse);
     /// Solves the step and writes the components and their nodes.
     void FinishStep();
     /// What the first body of a contact received from it.

@@ -24,7 +24,7 @@ private:
 
     std::vector<Visit> _visits;
     std::vector<Visit> _earlier;
-    std::vector<Touch> _touches;
+    std::vector<TouchPoint> _touches;
 };
 
 } // namespace Platform

@@ -18,7 +18,7 @@ TEST_F(ResourcesTest, ASpriteIsItsOwnPartOfAnAtlasPage) {
     EXPECT_TRUE(coin.region.Intersection(crank.region).IsEmpty());
     const Bitmap page = coin.texture->Pixels();
     const Vec2 middle = coin.region.Center();
-    EXPECT_EQ(page.At(int(middle.x), int(middle.y)), Color::Hex(0xFFC629));
+    EXPECT_EQ(page.At(int(middle.x), int(middle.y)), Color::Hex(0xD9780F)) << "the colour of its emblem";
     EXPECT_EQ(page.At(int(coin.region.min.x), int(coin.region.min.y)).a, 0);
 
     EXPECT_FALSE(resources.FindSprite("Sprites/nothing"));
