@@ -53,8 +53,10 @@ Desktop::Desktop()
 
 Process Desktop::StartGame() {
     const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    return Start({"XDG_DATA_HOME=" + _folder.Path().string(), "SDL_VIDEODRIVER=x11", "LANGUAGE=en_US",
-                  "LC_ALL=en_US.UTF-8", programs / "skarvel"});
+    // The desktop's libraries keep memory and are unloaded before leaks are counted, so no suppression could name them.
+    // The game's own leaks are counted in the runs without a window.
+    return Start({"ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + _folder.Path().string(), "SDL_VIDEODRIVER=x11",
+                  "LANGUAGE=en_US", "LC_ALL=en_US.UTF-8", programs / "skarvel"});
 }
 
 glm::ivec2 Desktop::AwaitWindow() {
