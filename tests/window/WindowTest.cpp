@@ -100,9 +100,10 @@ protected:
     /// Clicks each of the controls whenever it shows, until the goal does.
     void PlayUntil(std::span<const Sight> controls, const std::function<bool()>& goal) {
         const bool reached = Eventually([&] {
+            if (goal() || !game.IsRunning()) return true;
             for (const Sight& control : controls)
-                if (!goal() && Sees(control)) Operate(control);
-            return goal() || !game.IsRunning();
+                if (Sees(control)) Operate(control);
+            return false;
         });
         if (reached && game.IsRunning()) return;
         desktop.Look().Save("window-failure.png");
@@ -118,6 +119,17 @@ protected:
         Eventually([&] { return !Sees(control) || std::chrono::steady_clock::now() > clicked + BeforeAnotherClick; });
     }
 
+    /// One hold of the finger, which does nothing while the coach has stopped the ride or is only just letting it go.
+    bool LightsUp(const Rehearsal::Turn& turn) {
+        constexpr std::chrono::seconds LongestHold(1);
+        desktop.Hold(turn.finger);
+        const auto held = std::chrono::steady_clock::now();
+        bool lit = false;
+        Eventually([&] { return (lit = Sees(turn.arrow)) || std::chrono::steady_clock::now() > held + LongestHold; });
+        desktop.Release();
+        return lit;
+    }
+
     Desktop desktop;
     Testing::Process game = desktop.StartGame();
     const glm::ivec2 size = desktop.AwaitWindow();
@@ -125,25 +137,13 @@ protected:
 
 TEST_F(WindowTest, ANewPlayerSignsUpReachesARaceAndSteers) {
     const Rehearsal way(size);
-    const Sight& lastPage = way.controls.back();
-    const Sight& nextPage = *std::prev(way.controls.end(), 2);
-    PlayUntil(way.controls, [&] { return Sees(lastPage); });
-    PlayUntil({&lastPage, 1}, [&] { return !Sees(lastPage); });
+    const std::span<const Sight> controls = way.controls;
+    const std::span<const Sight> guidePages = controls.last(3);
+    PlayUntil(controls.first(controls.size() - guidePages.size()), [&] { return Sees(guidePages.front()); });
 
-    for (const auto& [finger, arrow] : way.turns) {
-        ASSERT_FALSE(Sees(arrow));
-        desktop.Hold(finger);
-        PlayUntil({}, [&] {
-            // On a slow machine, the coach may have stopped the ride again by now.
-            if (Sees(nextPage)) {
-                desktop.Release();
-                Operate(nextPage);
-                desktop.Hold(finger);
-            }
-            return Sees(arrow);
-        });
-        desktop.Release();
-        PlayUntil({}, [&] { return !Sees(arrow); });
+    for (const Rehearsal::Turn& turn : way.turns) {
+        PlayUntil(guidePages, [&] { return !Sees(turn.arrow) && LightsUp(turn); });
+        PlayUntil(guidePages, [&] { return !Sees(turn.arrow); });
     }
     EXPECT_EQ(game.Stop(), EXIT_SUCCESS) << game.Output();
     EXPECT_THAT(game.Output(), Not(testing::ContainsRegex("ALSA|AL lib|ALSOFT|error:|exception:")));

@@ -30,8 +30,8 @@ struct Rider {
 
 constexpr Rider Riders[] = {
     {"MW", "H01", "2002", "ACCEL", {-0.1f, 0, 0}, 2.3f},
-    {"SL", "H04", "2003", "MAX", {0.95f, 0, 1.9f}, 2.9f},
-    {"JH", "H03", "3006", "MAX", {-1.35f, 0, 2.6f}, 3.4f},
+    {"SL", "H04", "2003", "MAX", {0.75f, 0, 1.9f}, 2.9f},
+    {"JH", "H03", "3006", "MAX", {-2.05f, 0, 2.4f}, 3.4f},
 };
 
 /// The straight of the backdrop road, ridden in one shot.
