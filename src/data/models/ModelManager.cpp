@@ -67,6 +67,7 @@ void ModelManager::SeedEmptyTables() {
 // only what is missing completes it and keeps the player's records and cleared missions.
 
 void ModelManager::InitThemeModel() {
+    // Writing the themes replaces the whole table.
     if (!Lacking(BuiltInContent::Themes(), _tables->themes.SelectAll().Wait(), &ThemeModel::ThemeId).empty())
         _tables->themes.InsertAll(BuiltInContent::Themes()).Wait();
     const auto maps = Lacking(BuiltInContent::Maps(), MapDataDao->SelectAll().Wait(), &MapModel::MapId);

@@ -71,6 +71,10 @@ TEST_F(ModelManagerTest, AHalfSeededDatabaseIsCompletedAndKeepsTheProgressInIt) 
     ASSERT_EQ(maps.Count(), 16);
     EXPECT_EQ(maps[15]->MapId, "CROAD03");
     EXPECT_EQ(Hub().StageModel.Stages.at("t001")->Maps[0]->Record.Value(), 61000);
+    const auto themes = TessaroDatabase::Instance()
+                            .Work([](Database& database) { return database.SelectAll<Model::DB::ThemeDataModel>(); })
+                            .Wait();
+    EXPECT_EQ(themes.size(), 3u);
 }
 
 TEST_F(ModelManagerTest, RecordsOpenWhatTheyHaveEarnedAndThatIsStored) {
