@@ -14,6 +14,7 @@
 #include "platform/core/SceneLoader.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Tessaro {
 namespace {
@@ -23,6 +24,16 @@ CurrentStageModel DefaultStage() {
     const bool road = Use<SceneLoader>().CurrentName().find("RoadGame") != std::string::npos;
     return {road ? "ROAD0101" : "CROAD01", "Road001", "Hummingbird", road ? MissionType::Road : MissionType::Challenge,
             "t001"};
+}
+
+/// The built-in rows whose key `stored` lacks, in their order.
+template <class Item, class Key>
+ModelList<Item> Lacking(ModelList<Item> builtIn, const ModelList<Item>& stored, Key key) {
+    std::set<std::string> present;
+    for (const auto& item : stored)
+        present.insert((*item).*key);
+    std::erase_if(builtIn, [&](const auto& item) { return present.contains((*item).*key); });
+    return builtIn;
 }
 
 } // namespace
@@ -52,22 +63,29 @@ void ModelManager::SeedEmptyTables() {
         _tables->database.Transact(std::bind_front(seed, this));
 }
 
+// A file that an older build left half-seeded lacks the tail of a built-in list, since lists went in in order. Adding
+// only what is missing completes it and keeps the player's records and cleared missions.
+
 void ModelManager::InitThemeModel() {
-    if (!_tables->themes.SelectAll().Wait().empty()) return;
-    _tables->themes.InsertAll(BuiltInContent::Themes()).Wait();
-    MapDataDao->InsertAll(BuiltInContent::Maps()).Wait();
+    // Writing the themes replaces the whole table.
+    if (!Lacking(BuiltInContent::Themes(), _tables->themes.SelectAll().Wait(), &ThemeModel::ThemeId).empty())
+        _tables->themes.InsertAll(BuiltInContent::Themes()).Wait();
+    const auto maps = Lacking(BuiltInContent::Maps(), MapDataDao->SelectAll().Wait(), &MapModel::MapId);
+    if (!maps.empty()) MapDataDao->InsertAll(maps).Wait();
 }
 
 void ModelManager::InitMissionDataModel() {
-    const size_t challenges = _tables->missions.SelectChallengeAll().Wait().size();
-    const size_t roads = _tables->missions.SelectAllRoadMission().Wait().size();
-    CDebug::Log(Format("Results {0}, {1}", challenges, roads));
-    if (challenges > 0 || roads > 0) return;
+    const ModelList<CMissionModel> challenges = _tables->missions.SelectChallengeAll().Wait();
+    const ModelList<RMissionModel> roads = _tables->missions.SelectAllRoadMission().Wait();
+    CDebug::Log(Format("Results {0}, {1}", challenges.size(), roads.size()));
+    const auto missingRoads = Lacking(BuiltInContent::RoadMissions(), roads, &RMissionModel::MissionId);
+    const auto missingChallenges = Lacking(BuiltInContent::ChallengeMissions(), challenges, &CMissionModel::MissionId);
+    if (missingRoads.empty() && missingChallenges.empty()) return;
 
     CDebug::Log("InitMissionModel");
-    _tables->missions.InsertRoadAll(BuiltInContent::RoadMissions()).Wait();
+    if (!missingRoads.empty()) _tables->missions.InsertRoadAll(missingRoads).Wait();
     CDebug::Log("Insert RMission");
-    _tables->missions.InsertChallengeAll(BuiltInContent::ChallengeMissions()).Wait();
+    if (!missingChallenges.empty()) _tables->missions.InsertChallengeAll(missingChallenges).Wait();
     CDebug::Log("Insert CMission");
 }
 

@@ -171,7 +171,7 @@ private:
     struct Tables;
 
     void SeedEmptyTables();
-    // Each writes its built-in content when it finds its tables empty.
+    // Each writes the built-in content that its tables lack.
     void InitThemeModel();
     void InitMissionDataModel();
     void InitHelmetModel();

@@ -35,6 +35,7 @@ Job<ModelList<HelmetModel>> ModelManager::GetHelmetList() {
 
 void ModelManager::UpdateHelmetList() {
     GetHelmetList().Subscribe(this, [this](const ModelList<HelmetModel>& helmets) {
+        if (!ProfileModel) return;
         for (const auto& helmet : helmets) {
             const auto shown = ProfileModel->FindHelmet(helmet->HelmetId);
             if (!shown) continue;

@@ -1,3 +1,4 @@
+#include "data/db/DataModels.h"
 #include "foundation/prefs/ChecksumPref.h"
 #include "foundation/prefs/TessaroPref.h"
 #include "platform/core/Format.h"
@@ -43,6 +44,37 @@ TEST_F(ModelManagerTest, ANewPlayerGetsTheBuiltInContentOnce) {
     EXPECT_THROW(Hub().GetHelmetStat("H11"), std::invalid_argument);
     for (const auto& helmet : Hub().ProfileModel->HelmetList)
         EXPECT_THAT(Hub().AchievementModels, Contains(Key(helmet->AchievementId)));
+}
+
+TEST_F(ModelManagerTest, AHalfSeededDatabaseIsCompletedAndKeepsTheProgressInIt) {
+    Synchronise();
+    Hub().InitStageRecord({{"ROAD0101", 3, 61000}});
+    Hub().InitMissionModel({"CHAL02"});
+    TessaroDatabase::Instance()
+        .Work([](Database& database) {
+            using namespace Model::DB;
+            database.DeleteAll<RMissionDataModel>();
+            for (int number = 31; number <= 50; ++number)
+                database.Delete<CMissionDataModel>(Format("CHAL{0}", number));
+            for (const auto& map : database.SelectWhere<MapDataModel>("ThemeId", "t003"))
+                database.Delete<MapDataModel>(map.Id);
+            return database.Delete<ThemeDataModel>("t003");
+        })
+        .Wait();
+    RestartUnchanged();
+
+    EXPECT_TRUE(Hub().Ready.Value());
+    EXPECT_THAT(Hub().GetCurrentMission("ROAD0315").Wait()->Criteria, ElementsAre(180, 170, 160));
+    EXPECT_EQ(Hub().ProfileModel->TotalMission, 50);
+    EXPECT_EQ(Hub().ProfileModel->CompletedMission.Value(), 1);
+    const auto& maps = Hub().StageModel.Stages.at("t003")->Maps;
+    ASSERT_EQ(maps.Count(), 16);
+    EXPECT_EQ(maps[15]->MapId, "CROAD03");
+    EXPECT_EQ(Hub().StageModel.Stages.at("t001")->Maps[0]->Record.Value(), 61000);
+    const auto themes = TessaroDatabase::Instance()
+                            .Work([](Database& database) { return database.SelectAll<Model::DB::ThemeDataModel>(); })
+                            .Wait();
+    EXPECT_EQ(themes.size(), 3u);
 }
 
 TEST_F(ModelManagerTest, RecordsOpenWhatTheyHaveEarnedAndThatIsStored) {
