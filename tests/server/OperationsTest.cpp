@@ -17,6 +17,7 @@
 #include "server/api/TermsApi.h"
 
 #include <fmt/format.h>
+#include <regex>
 
 namespace Tessaro {
 namespace {
@@ -236,6 +237,20 @@ std::vector<Operation> TradeOperations() {
     };
 }
 
+/// The result with every text turned into a number and every number into a text.
+std::string WithTypesSwapped(const std::string& result) {
+    static const std::regex Value(R"re(:\s*("(?:[^"\\]|\\.)*"|-?[0-9][0-9.e+-]*))re");
+    std::string swapped;
+    auto rest = result.cbegin();
+    for (std::sregex_iterator match(result.begin(), result.end(), Value), end; match != end; ++match) {
+        swapped.append(rest, (*match)[0].first);
+        const std::string value = (*match)[1];
+        swapped += value.starts_with('"') ? ":7" : ":\"" + value + "\"";
+        rest = (*match)[0].second;
+    }
+    return swapped.append(rest, result.cend());
+}
+
 class ApiTest : public NetworkTest {
 protected:
     /// What the callback heard by the next frame; nothing when it was not called.
@@ -287,6 +302,8 @@ TEST_P(OperationTest, SurvivesBadRepliesAndResetsOnlyWhereItShould) {
                                         R"({"code":"0","result":)" + result + "}",
                                         R"({"code":7,"result":)" + result + "}"};
     if (operation.result) badReplies.insert(badReplies.end(), {R"({"code":0})", R"({"code":0,"result":[]})"});
+    if (const std::string swapped = WithTypesSwapped(result); swapped != result)
+        badReplies.push_back(R"({"code":0,"result":)" + swapped + "}");
     for (const std::string& reply : badReplies)
         EXPECT_EQ(Outcome({reply}), operation.failure) << reply;
     EXPECT_EQ(Outcome({.hangUp = true}), operation.failure);

@@ -1,7 +1,9 @@
+#include "foundation/prefs/ChecksumPref.h"
 #include "foundation/prefs/SettingPref.h"
 #include "foundation/prefs/TessaroPref.h"
 #include "foundation/ui/Messages.h"
 #include "platform/core/Application.h"
+#include "platform/services/LocalSocialSignIn.h"
 #include "playtest/driver/SettingsSteps.h"
 #include "playtest/flows/LobbyTest.h"
 #include "race/RaceAccess.h"
@@ -175,6 +177,37 @@ TEST_F(SettingsFlow, AConflictCanLoadTheOtherGame) {
     expectOtherGame();
     Reopen();
     expectOtherGame();
+}
+
+TEST_F(SettingsFlow, TurningDownOrMissingTheOtherGameKeepsThisOne) {
+    SignInToGameHub(game);
+    game.UntilVisible("AccountSafe");
+    const auto gamesPlayer = TessaroPref::GetGCId();
+    game.Server().CreateGuest(Other);
+    game.Server().LinkProvider(Other, Pals, Use<LocalSocialSignIn>().Identities().front().id);
+    const auto conflict = [&] {
+        game.Tap("PalsButton");
+        game.Tap("Identity1");
+        game.UntilVisible("Load");
+    };
+
+    // Turning down the social account leaves the games service linked as it was.
+    conflict();
+    game.Tap("Ignore");
+    game.UntilGone("Load");
+    EXPECT_EQ(TessaroPref::GetGCId(), gamesPlayer);
+
+    // The other game went while the pop-up was open: this one must not be wiped for nothing.
+    conflict();
+    game.Server().DeleteAccount(Other);
+    game.Tap("Load");
+    game.Until("the message", [&] { return game.Shows(TextOf("networkError")); });
+    EXPECT_TRUE(game.IsIn(SceneName::Menu));
+    EXPECT_FALSE(ChecksumPref::GetAllBikeChecksum().empty());
+    EXPECT_EQ(TessaroPref::getNickName(), Session::Nickname);
+    Reopen();
+    EXPECT_EQ(game.TextOf("Nickname"), Session::Nickname);
+    EXPECT_THAT(Links(), ElementsAre(GameHub));
 }
 
 TEST_F(SettingsFlow, SigningOutDeletesTheAccountAndStartsAfresh) {
