@@ -470,6 +470,7 @@ TEST_F(FirstRide, CanBeSkippedWhileFrozen) {
     game.Tap("Skip");
     game.Tap("Confirm");
     game.UntilScene(SceneName::Menu);
+    EXPECT_EQ(TimeScale(), 1) << "the ride was frozen when it was left";
     EXPECT_FALSE(TessaroPref::GetTutorial());
     EXPECT_THAT(ServerAccount().tutorials, IsEmpty());
 }
