@@ -415,6 +415,21 @@ TEST_F(TutorialTest, DecliningTwiceLeavesAWorkingGarage) {
     game.UntilVisible("StartButton");
 }
 
+TEST_F(TutorialTest, TheFirstVisitBringsItWhileTheBoosterTutorialIsStillDue) {
+    game.SignUpAhead(false);
+    TessaroPref::SetBasicTutorial();
+    ClearMail(game);
+    GoTo(Lesson::Garage);
+    DeclineGarageTutorial(game);
+    game.Wait(1.2);
+    EXPECT_THAT(ServerAccount().tutorials, ElementsAre("T03"));
+    EXPECT_TRUE(TessaroPref::GetTutorial());
+
+    game.Restart();
+    OpenRace(game, "ROAD0103");
+    game.UntilVisible("Accept");
+}
+
 TEST_F(TutorialTest, SkippingTakesTheFreeEnhancementBack) {
     Begin(Lesson::Garage);
     game.Tap("Next");
@@ -470,6 +485,7 @@ TEST_F(FirstRide, CanBeSkippedWhileFrozen) {
     game.Tap("Skip");
     game.Tap("Confirm");
     game.UntilScene(SceneName::Menu);
+    EXPECT_EQ(TimeScale(), 1) << "the ride was frozen when it was left";
     EXPECT_FALSE(TessaroPref::GetTutorial());
     EXPECT_THAT(ServerAccount().tutorials, IsEmpty());
 }
