@@ -59,13 +59,15 @@ std::vector<Mention> Find(const std::regex& pattern, int nameGroup) {
     return found;
 }
 
-/// The kit's functions whose first value is a text key, like `Title` and `MainButton`.
+/// The functions whose first value is a text key: the kit's, like `Title` and `MainButton`, which take `Words`, and
+/// the helpers whose first parameter is called a key. Setters take other keys.
 std::string FunctionsTakingKeys() {
-    std::set<std::string> names{"GetString", "TextOf"};
-    const std::regex declaration(R"(\bView (\w+)\((Art::Kit::)?Words\b)");
+    std::set<std::string> names;
+    const std::regex declaration(
+        R"re(\b(\w+)\((?:(?:Art::)?(?:Kit::)?Words\b|(?:const char\* |const std::string& |std::string )\w*[kK]ey\b))re");
     for (const auto& [place, line] : GameLines())
         for (std::sregex_iterator match(line.begin(), line.end(), declaration), end; match != end; ++match)
-            names.insert((*match)[1]);
+            if (!std::string((*match)[1]).starts_with("Set")) names.insert((*match)[1]);
     return fmt::format("{}", fmt::join(names, "|"));
 }
 
