@@ -2,7 +2,9 @@
 // names that it asks for, and each is looked up. A name followed by `+` is the start of several; one with `{` is
 // formatted at run time and is left to the screens' tests.
 
+#include "foundation/assets/AssetPath.h"
 #include "platform/core/Json.h"
+#include "platform/storage/Bundle.h"
 #include "support/ScreenTest.h"
 #include "support/SourceTree.h"
 
@@ -17,7 +19,7 @@
 namespace Tessaro {
 namespace {
 
-using testing::IsEmpty;
+using testing::AllOf, testing::Contains, testing::IsEmpty;
 
 /// A name as it stands in the code, and where.
 struct Mention {
@@ -119,6 +121,20 @@ TEST_F(BuiltContentTest, EverySpriteThatTheCodeNamesIsDrawn) {
     for (const Mention& sprite : sprites)
         if (!IsKnown(sprite, drawn, "/")) missing.push_back(sprite.name + " at " + sprite.place);
     EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST_F(BuiltContentTest, EveryBikeOfTheCatalogueHasItsModelAndItsPictures) {
+    const std::unique_ptr<Bundle> bundle = Bundle::Open(Constants::AssetPath::GetBikesPath());
+    ASSERT_TRUE(bundle);
+    const std::vector<std::string> entries = bundle->Names();
+    const std::vector<std::string> paths = resources.Paths();
+    const Json bikes = resources.ReadJson("server/bikes.json");
+    EXPECT_EQ(bikes.size(), 36u);
+    for (const Json& bike : bikes) {
+        const std::string id = bike.at("bikeId");
+        EXPECT_THAT(entries, AllOf(Contains(id + ".prefab"), Contains(id + ".tga"))) << id;
+        EXPECT_THAT(paths, Contains("Sprites/bike/" + id));
+    }
 }
 
 TEST_F(BuiltContentTest, AllOfItFitsInFortyMebibytes) {
