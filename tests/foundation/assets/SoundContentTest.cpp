@@ -61,6 +61,8 @@ protected:
             wave[frame] = samples[frame * clip->Channels()] / 32768.0f;
 
         EXPECT_THAT(Peak(wave), testing::AllOf(testing::Gt(0.2f), testing::Lt(0.95f)));
+        // A lone click would pass the peak: the sound as a whole must be heard too.
+        EXPECT_GT(Loudness(wave), 0.02f);
         for (const auto& [otherName, other] : _earlier)
             EXPECT_LT(Likeness(wave, other), 0.8f) << otherName;
         return _earlier[name] = wave;
@@ -80,6 +82,8 @@ TEST_F(SoundContentTest, EveryEffectIsItsOwnCleanSound) {
             ExpectSeamless(wave);
         else
             EXPECT_LT(std::abs(wave.back()), 0.01f) << "it ends with a click";
+        // What answers a touch or a hit must not lag behind it: the first 50 ms are heard.
+        EXPECT_GT(Peak(std::span(wave).first(2205)), 0.05f) << "it starts late";
     }
 }
 
