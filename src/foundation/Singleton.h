@@ -13,12 +13,13 @@ public:
 
     /// The registered manager, or an empty handle. It is never created on demand.
     static Platform::Ref<T> Instance() { return _instance; }
-    static bool InstanceExists() { return static_cast<bool>(_instance); }
+    /// False from the moment the registered manager's node is destroyed, though it lives on to the end of the frame.
+    static bool InstanceExists() { return _instance && !_instance->GetNode().IsDestroyed(); }
 
 protected:
     /// A subclass calls this from its own step, whose other work also runs for a duplicate.
     void OnCreate() override {
-        if (_instance && !_instance->GetNode().IsDestroyed()) {
+        if (InstanceExists()) {
             GetNode().Destroy();
             return;
         }

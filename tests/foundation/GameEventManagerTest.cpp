@@ -69,8 +69,15 @@ TEST_F(BusTest, ASecondSingletonDestroysItselfAndLeavesTheFirstRegistered) {
     EXPECT_EQ(Manager::Instance(), first);
 
     first->GetNode().Destroy();
+    EXPECT_FALSE(Manager::InstanceExists()) << "its node is on its way out";
+    const Ref<Manager> successor = Node::Create("successor").Add<Manager>();
     RunFrames();
-    EXPECT_FALSE(Manager::InstanceExists());
+    EXPECT_EQ(Manager::Instance(), successor);
+    EXPECT_TRUE(Manager::InstanceExists());
+
+    successor->GetNode().Destroy();
+    RunFrames();
+    EXPECT_FALSE(Manager::Instance());
 }
 
 } // namespace

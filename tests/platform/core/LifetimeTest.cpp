@@ -63,6 +63,11 @@ TEST_F(LifetimeTest, JobsAreColdRunInOrderAndOutliveTheirAnswers) {
     DisposableGroup gone;
     job(1).Subscribe(gone, [](int) { ADD_FAILURE() << "the owner has ended"; });
     gone.Dispose();
+    // The answer comes back to a component that is freed by then; its handler would write into it.
+    Actor& asker = Node::Create("asker").Add<Actor>();
+    Job<int>([] { return 5; }).Subscribe(asker, [&asker](int answer) { asker.calls = answer; });
+    asker.GetNode().Destroy();
+    RunFrames(2);
     job(2).Run();
     EXPECT_EQ(Job<int>([&] { return job(3).Wait() + 1; }).Wait(), 4) << "a wait inside a job runs inline";
     EXPECT_THAT(done, ElementsAre(1, 2, 3));

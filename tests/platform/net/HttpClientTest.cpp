@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/core/Node.h"
 #include "support/CannedServer.h"
 #include "support/EngineTest.h"
 
@@ -58,6 +59,22 @@ TEST_F(HttpClientTest, ARequestOutlivesItsOwnerButItsCallbackDoesNot) {
     RunFrames();
     EXPECT_THAT(outcomes, IsEmpty());
     EXPECT_EQ(server.TakeRequests().size(), 2u);
+
+    // The reply comes while the component that asked is already freed: its handler would write into it.
+    struct Asker : Component {
+        std::string reply;
+    };
+    server.AnswerWith({.body = "late", .delayMs = 100});
+    Asker& asker = Node::Create("asker").Add<Asker>();
+    http.Get(asker, server.Address() + "/slow", [&asker](const std::optional<HttpResponse>& response) {
+        asker.reply = response ? response->body : "missing";
+    });
+    engine.RunFrame(FrameSeconds, Drawing::Off);
+    asker.GetNode().Destroy();
+    engine.RunFrame(FrameSeconds, Drawing::Off);
+    http.Get(owner, server.Address() + "/after", Note());
+    RunFrames();
+    EXPECT_THAT(outcomes, ElementsAre("200 late"));
 }
 
 TEST_F(HttpClientTest, SendsNothingOfflineOrToAnAddressOrWithAHeaderThatIsUnsafe) {
