@@ -3,6 +3,7 @@
 #include "foundation/StringUtils.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/ui/Clicks.h"
+#include "foundation/ui/Messages.h"
 #include "platform/animation/Animator.h"
 #include "platform/reactive/Timers.h"
 #include "platform/ui/Button.h"
@@ -78,7 +79,7 @@ const MapDetailComponent::Pictures& MapDetailComponent::PicturesOf(const std::st
 }
 
 void MapDetailComponent::ShowChallenge() {
-    ThemeName->SetText("Challenge");
+    ThemeName->SetText(TextOf("detailChallenge"));
     MapName->SetSprite(challengeSprite);
     MapImage->SetSprite(GetChallengeImage(_themeId));
     Description->GetNode().SetActive(false);
@@ -86,7 +87,7 @@ void MapDetailComponent::ShowChallenge() {
 }
 
 void MapDetailComponent::ShowRoad(bool locked) {
-    ThemeName->SetText(_themeName);
+    ThemeName->SetText(CrewNameOf(_themeId));
     MapImage->SetSprite(GetMapLargeImage(_themeId));
     MapName->SetSprite(AssetManager::Instance()->GetRoadName(_mapName, true));
     Description->GetNode().SetActive(true);
