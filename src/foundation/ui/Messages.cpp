@@ -10,11 +10,6 @@ std::string TextOf(const std::string& key) {
     return AssetManager::Instance()->GetString(key);
 }
 
-std::string CrewNameOf(const std::string& themeId) {
-    if (themeId == "t002") return TextOf("zephyros");
-    return TextOf(themeId == "t003" ? "ghost" : "hbird");
-}
-
 void ShowSpinner(bool show) {
     GameEventManager::TriggerEvent(GameEvent::UILoading, show);
 }

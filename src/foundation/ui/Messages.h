@@ -8,10 +8,6 @@ namespace Tessaro {
 /// The text of a string key, in the player's language.
 std::string TextOf(const std::string& key);
 
-/// The name of a theme's crew ("t001" to "t003"), in the player's language. The stored theme names are data and stay
-/// in the one language of the tables.
-std::string CrewNameOf(const std::string& themeId);
-
 /// Shows or hides the spinner that covers the screen while a request is awaited.
 void ShowSpinner(bool show);
 

@@ -44,7 +44,7 @@ void BaseFinishPresenter::OpenBox(int level) {
 
 void BaseFinishPresenter::SetValues() {
     const CurrentStageModel& stage = Hub().CurrentStageModel;
-    _themeName->SetText(CrewNameOf(stage.ThemeId.Value()));
+    _themeName->SetText(stage.StageName.Value());
     if (_mapName) _mapName->SetText(stage.MapName.Value());
     if (_faceImage) SetFace();
     homeButton->Clicked.Subscribe(WhileActive(), [this] { TryGoHome(); });

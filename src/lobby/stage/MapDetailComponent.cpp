@@ -3,7 +3,6 @@
 #include "foundation/StringUtils.h"
 #include "foundation/assets/AssetManager.h"
 #include "foundation/ui/Clicks.h"
-#include "foundation/ui/Messages.h"
 #include "platform/animation/Animator.h"
 #include "platform/reactive/Timers.h"
 #include "platform/ui/Button.h"
@@ -79,7 +78,7 @@ const MapDetailComponent::Pictures& MapDetailComponent::PicturesOf(const std::st
 }
 
 void MapDetailComponent::ShowChallenge() {
-    ThemeName->SetText(TextOf("detailChallenge"));
+    ThemeName->SetText("Challenge");
     MapName->SetSprite(challengeSprite);
     MapImage->SetSprite(GetChallengeImage(_themeId));
     Description->GetNode().SetActive(false);
@@ -87,7 +86,7 @@ void MapDetailComponent::ShowChallenge() {
 }
 
 void MapDetailComponent::ShowRoad(bool locked) {
-    ThemeName->SetText(CrewNameOf(_themeId));
+    ThemeName->SetText(_themeName);
     MapImage->SetSprite(GetMapLargeImage(_themeId));
     MapName->SetSprite(AssetManager::Instance()->GetRoadName(_mapName, true));
     Description->GetNode().SetActive(true);

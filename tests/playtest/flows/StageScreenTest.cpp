@@ -92,7 +92,6 @@ TEST_F(StageScreenTest, ShowsTheServersRecordsAndStartsEachPageAtItsLastOpenMap)
         OpenMapDetail(game, "ROAD0204");
         EXPECT_EQ(game.TextOf("Time"), "01:23.45");
         EXPECT_EQ(StarsOf("MapDetail"), "*..");
-        EXPECT_EQ(game.TextOf("Ribbon/Title"), "Zephyros") << "the crew's name, and not the stored one";
         showing == 0 ? game.Back() : game.Tap("Close");
         game.Wait(0.6);
     }
