@@ -140,6 +140,13 @@ TEST_F(MainScreen, DraggingSwingsTheCameraWithinItsBounds) {
     game.Wait(2);
     EXPECT_LT(turned(1), released - 1) << "a fling runs on";
     EXPECT_NEAR(turned(0), -5, 0.1);
+
+    // Without a bike there is nothing to swing around.
+    Find<CharacterBikeManager>().GetNode().GetInTree<BikeController>()->GetNode().Destroy();
+    game.Frame();
+    const Vec3 bikeless = camera.Euler();
+    game.Drag(game.At(0.05f, 0.6f), game.At(0.95f, 0.3f), 0.3);
+    EXPECT_EQ(camera.Euler(), bikeless);
 }
 
 TEST_F(MainScreen, WheelEffectsBelongToTheRidingBikesLevel) {
