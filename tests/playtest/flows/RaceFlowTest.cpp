@@ -2,6 +2,7 @@
 #include "foundation/prefs/SettingPref.h"
 #include "foundation/prefs/TessaroPref.h"
 #include "platform/core/SceneTree.h"
+#include "playtest/driver/RaceSteps.h"
 #include "playtest/flows/FlowTest.h"
 #include "playtest/pilot/Ride.h"
 #include "race/RaceAccess.h"
@@ -106,6 +107,20 @@ TEST_F(RaceFlowTest, RestartsBeforeTheStartAndInABoostGiveACleanRaceAndLeaveNoth
         nodeCounts.push_back(Use<SceneTree>().NodeCount());
     }
     EXPECT_LT(nodeCounts.back(), nodeCounts[1] + 20);
+}
+
+TEST_F(RaceFlowTest, TheNextRoadStartsCleanInTheSameScene) {
+    OpenRace(game, "ROAD0101");
+    const Ref<MainManager> scene = MainManager::Instance();
+    Ride(game);
+    ASSERT_EQ(Hub().PlayStatus.Value(), GameStatus::Success);
+    OpenResultBox(game);
+    game.Tap("Next");
+    game.Tap("DetailStart");
+
+    ExpectCleanStart();
+    EXPECT_EQ(Hub().CurrentStageModel.MapId.Value(), "ROAD0102");
+    EXPECT_EQ(MainManager::Instance(), scene) << "the race goes on in the scene it was won in";
 }
 
 TEST_F(RaceFlowTest, TheBackgroundHoldsTheCountDownAndPausesARunningRace) {
