@@ -123,6 +123,19 @@ TEST_F(RaceFlowTest, TheNextRoadStartsCleanInTheSameScene) {
     EXPECT_EQ(MainManager::Instance(), scene) << "the race goes on in the scene it was won in";
 }
 
+/// The booster's share of the top speed is tuned so that 150 km/h takes the best bike there is.
+TEST_F(RaceFlowTest, TheFastestBikeAtItsTopLevelJustReachesTheHighestSpeedAchievement) {
+    TessaroPref::SetCurrentBikeId(game.Server().GiveBike(Session::Nickname, "5005", 15));
+    OpenRace(game, "ROAD0315");
+    float topSpeed = 0;
+    DisposableGroup watching;
+    Play().Velocity.Changed().Subscribe(watching, [&](float speed) { topSpeed = std::max(topSpeed, speed); });
+    Ride(game);
+    game.Wait(2);
+    EXPECT_TRUE(Hub().AchievementModels.at("A10107")->Done) << topSpeed;
+    EXPECT_LT(topSpeed, 152) << "a boost stops at the bike's own booster speed";
+}
+
 TEST_F(RaceFlowTest, TheBackgroundHoldsTheCountDownAndPausesARunningRace) {
     OpenRace(game, "ROAD0101");
     game.SetBackground(true);
