@@ -2,6 +2,7 @@
 #include "foundation/prefs/SettingPref.h"
 #include "foundation/prefs/TessaroPref.h"
 #include "platform/core/SceneTree.h"
+#include "playtest/driver/RaceSteps.h"
 #include "playtest/flows/FlowTest.h"
 #include "playtest/pilot/Ride.h"
 #include "race/RaceAccess.h"
@@ -106,6 +107,33 @@ TEST_F(RaceFlowTest, RestartsBeforeTheStartAndInABoostGiveACleanRaceAndLeaveNoth
         nodeCounts.push_back(Use<SceneTree>().NodeCount());
     }
     EXPECT_LT(nodeCounts.back(), nodeCounts[1] + 20);
+}
+
+TEST_F(RaceFlowTest, TheNextRoadStartsCleanInTheSameScene) {
+    OpenRace(game, "ROAD0101");
+    const Ref<MainManager> scene = MainManager::Instance();
+    Ride(game);
+    ASSERT_EQ(Hub().PlayStatus.Value(), GameStatus::Success);
+    OpenResultBox(game);
+    game.Tap("Next");
+    game.Tap("DetailStart");
+
+    ExpectCleanStart();
+    EXPECT_EQ(Hub().CurrentStageModel.MapId.Value(), "ROAD0102");
+    EXPECT_EQ(MainManager::Instance(), scene) << "the race goes on in the scene it was won in";
+}
+
+/// The booster's share of the top speed is tuned so that 150 km/h takes the best bike there is.
+TEST_F(RaceFlowTest, TheFastestBikeAtItsTopLevelJustReachesTheHighestSpeedAchievement) {
+    TessaroPref::SetCurrentBikeId(game.Server().GiveBike(Session::Nickname, "5005", 15));
+    OpenRace(game, "ROAD0315");
+    float topSpeed = 0;
+    DisposableGroup watching;
+    Play().Velocity.Changed().Subscribe(watching, [&](float speed) { topSpeed = std::max(topSpeed, speed); });
+    Ride(game);
+    game.Wait(2);
+    EXPECT_TRUE(Hub().AchievementModels.at("A10107")->Done) << topSpeed;
+    EXPECT_LT(topSpeed, 152) << "a boost stops at the bike's own booster speed";
 }
 
 TEST_F(RaceFlowTest, TheBackgroundHoldsTheCountDownAndPausesARunningRace) {

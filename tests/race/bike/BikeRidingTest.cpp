@@ -193,14 +193,23 @@ TEST_F(BikeRidingTest, TheOlderTuningTakesOverAtOnce) {
     EXPECT_EQ(Use<SceneTree>().FindComponents<Bike::BikeBaseConfiguration>().size(), 1u);
 }
 
-TEST_F(BikeRidingTest, TheCameraAdvancesEvenlyAtSixtyFramesAndShowsTheRiderAQuarterTall) {
+TEST_F(BikeRidingTest, BikeAndCameraAdvanceEvenlyAtSixtyFramesAndTheRiderIsAQuarterTall) {
+    /// Where the bike is drawn in each frame, which falls between two of its steps.
+    struct DrawnPlace : Component {
+        void OnLateFrame() override { z.push_back(GetNode().Position().z); }
+        std::vector<float> z;
+    };
     StartAtTopSpeed();
     RunFor(5);
+    const DrawnPlace& drawn = bike->GetNode().Add<DrawnPlace>();
     const Node& camera = MainCamera().GetNode();
     for (int frame = 0; frame < 12; ++frame) {
         const float before = camera.Position().z;
         RunFrames();
         EXPECT_NEAR(camera.Position().z - before, TopSpeed / 60, 0.002f);
+    }
+    for (std::size_t frame = 1; frame < drawn.z.size(); ++frame) {
+        EXPECT_NEAR(drawn.z[frame] - drawn.z[frame - 1], TopSpeed / 60, 0.002f) << frame;
     }
 
     const Vec3 ground = bike->GetNode().Position();

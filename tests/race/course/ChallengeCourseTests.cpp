@@ -27,10 +27,13 @@ protected:
     }
 };
 
-TEST_F(ChallengeCourse, TwentyKilometresNeverRunOutOfRoadNorPileUpObjects) {
+class EveryChallengeCourse : public ChallengeCourse,
+                             public testing::WithParamInterface<std::pair<const char*, MapConstants::THEME>> {};
+
+TEST_P(EveryChallengeCourse, TwentyKilometresNeverRunOutOfRoadNorPileUpObjects) {
     constexpr float Length = 20'000;
-    BuildChallenge("t003");
-    EXPECT_EQ(course->Theme, MapConstants::THEME::GHOST);
+    BuildChallenge(GetParam().first);
+    EXPECT_EQ(course->Theme, GetParam().second);
     int mostEarly = 0;
     int mostLate = 0;
     for (float end = 50; end <= Length; end += 50) {
@@ -45,6 +48,11 @@ TEST_F(ChallengeCourse, TwentyKilometresNeverRunOutOfRoadNorPileUpObjects) {
     EXPECT_THAT(met[Tag::CheckPoint], SizeIs(AllOf(Ge(Length / 270), Le(Length / 200))));
     EXPECT_GT(Clearance(Length), Art::Street::Reach + Art::RoadShape::HalfWidth);
 }
+
+INSTANTIATE_TEST_SUITE_P(Themes, EveryChallengeCourse,
+                         testing::Values(std::pair{"t001", MapConstants::THEME::HUMMINGBIRD},
+                                         std::pair{"t002", MapConstants::THEME::ZEPHYROS},
+                                         std::pair{"t003", MapConstants::THEME::GHOST}));
 
 TEST_F(ChallengeCourse, WithoutCurvesAGroupIsItsIntroAndOutroAndACheckPointStillOpensOne) {
     BuildChallenge("t001").SeqCurveBlockMaxCount = Curve::Constant(0);
