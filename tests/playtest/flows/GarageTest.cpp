@@ -338,6 +338,27 @@ TEST_F(Garage, AStaleRidingBikeIsReplacedForTheRaceToo) {
     EXPECT_EQ(Hub().CurrentMyBikeModel.BikeId, Starter);
 }
 
+TEST_F(Garage, ABikeThatTheCatalogueLacksGetsNoCardInEitherList) {
+    EnterLobby(game);
+    const MainModel::MyBike stranger{.myBikeId = "9999-1", .bikeId = "9999"};
+    Hub().UpdateMyBike(std::make_shared<MyBikeModel>(stranger)).Run();
+    Hub().ShopBikeModels.Add(std::make_shared<ShopBikeModel>(99, stranger.bikeId, false));
+    const auto listed = [] { return static_cast<int>(Shown("Cards").Require<RecyclingList>().Count()); };
+
+    game.Tap("GarageButton");
+    game.UntilVisible("Cards");
+    EXPECT_EQ(listed(), 1);
+    EXPECT_THAT(Cards(), ElementsAre(Starter));
+    EXPECT_EQ(game.TextOf("Slots"), "2 / 5") << "the garage still holds it";
+    game.Back();
+
+    game.Tap("ShopButton");
+    game.UntilVisible("Cards");
+    EXPECT_EQ(listed(), std::ssize(Offer()) - 1);
+    EXPECT_THAT(Cards(), testing::Not(testing::Contains(stranger.bikeId)));
+    EXPECT_EQ(errors.Excuse("Cannot find Bike Model"), 2) << "once for each list";
+}
+
 TEST_F(Garage, CranksSetAsideInTheChancePopUpComeBack) {
     Open("GarageButton");
     const int cranks = ServerAccount().crank;
