@@ -181,6 +181,26 @@ TEST_F(BikeShop, TheOfferIsRenewedForGoldAndByItsTimer) {
     ExpectKept();
 }
 
+TEST_F(BikeShop, ARenewalPaidForAsTheShopIsLeftIsShownOnReturn) {
+    Open("ShopButton");
+    const int gold = ServerAccount().gold;
+    const auto offer = Offer();
+    game.Tap("Renew");
+    TapAndLeave("Confirm");
+    game.Wait(4);
+    EXPECT_EQ(ServerAccount().gold, gold - 200);
+    EXPECT_NE(Offer(), offer);
+
+    game.Tap("ShopButton");
+    game.UntilVisible("Cards");
+    game.UntilGone("Shutter", 1);
+    const auto renewed = Offer();
+    EXPECT_THAT(Cards(), ElementsAre(renewed[0], renewed[1], renewed[2]));
+    ChooseCard(game, renewed[0]);
+    EXPECT_TRUE(IsOn("Buy"));
+    ExpectKept();
+}
+
 TEST_F(Garage, TheChosenBikeIsRiddenWithItsStats) {
     const std::string hornet = GiveBike("3005", 4);
     GiveBike("1001");
