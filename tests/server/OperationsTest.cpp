@@ -394,6 +394,14 @@ TEST_F(ApiTest, AResultThatLacksWhatTheOperationNeedsIsAFailure) {
         RunFrames();
         EXPECT_THAT(std::exchange(calls, {}), ElementsAre("false - -", "false false - 0 -", BoxFailure)) << result;
     }
+    const int gold = Hub().GoodsModel.Gold.Value();
+    AnswerWithResult(R"({"success":true,"slot":6})");
+    Net().StoreApi().Exchange(owner, "i", note);
+    Net().BikeApi().BreakUp(owner, "2001-9", note);
+    Net().BikeApi().AddSlot(owner, note);
+    RunFrames();
+    EXPECT_THAT(std::exchange(calls, {}), ElementsAre("false -", "false -", "false -1 -")) << "no goods";
+    EXPECT_EQ(Hub().GoodsModel.Gold.Value(), gold);
     EXPECT_THAT(errors.Take(), testing::IsSupersetOf({HasSubstr("Reinforced my bike info is null"),
                                                       HasSubstr("Cannot parsing RewardType : GOLD")}));
 }

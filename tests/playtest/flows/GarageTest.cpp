@@ -181,6 +181,26 @@ TEST_F(BikeShop, TheOfferIsRenewedForGoldAndByItsTimer) {
     ExpectKept();
 }
 
+TEST_F(BikeShop, ARenewalPaidForAsTheShopIsLeftIsShownOnReturn) {
+    Open("ShopButton");
+    const int gold = ServerAccount().gold;
+    const auto offer = Offer();
+    game.Tap("Renew");
+    TapAndLeave("Confirm");
+    game.Wait(4);
+    EXPECT_EQ(ServerAccount().gold, gold - 200);
+    EXPECT_NE(Offer(), offer);
+
+    game.Tap("ShopButton");
+    game.UntilVisible("Cards");
+    game.UntilGone("Shutter", 1);
+    const auto renewed = Offer();
+    EXPECT_THAT(Cards(), ElementsAre(renewed[0], renewed[1], renewed[2]));
+    ChooseCard(game, renewed[0]);
+    EXPECT_TRUE(IsOn("Buy"));
+    ExpectKept();
+}
+
 TEST_F(Garage, TheChosenBikeIsRiddenWithItsStats) {
     const std::string hornet = GiveBike("3005", 4);
     GiveBike("1001");
@@ -336,6 +356,27 @@ TEST_F(Garage, AStaleRidingBikeIsReplacedForTheRaceToo) {
     game.Wait(0.5);
     EXPECT_EQ(errors.Excuse("Cannot find my bike : gone"), 1);
     EXPECT_EQ(Hub().CurrentMyBikeModel.BikeId, Starter);
+}
+
+TEST_F(Garage, ABikeThatTheCatalogueLacksGetsNoCardInEitherList) {
+    EnterLobby(game);
+    const MainModel::MyBike stranger{.myBikeId = "9999-1", .bikeId = "9999"};
+    Hub().UpdateMyBike(std::make_shared<MyBikeModel>(stranger)).Run();
+    Hub().ShopBikeModels.Add(std::make_shared<ShopBikeModel>(99, stranger.bikeId, false));
+    const auto listed = [] { return static_cast<int>(Shown("Cards").Require<RecyclingList>().Count()); };
+
+    game.Tap("GarageButton");
+    game.UntilVisible("Cards");
+    EXPECT_EQ(listed(), 1);
+    EXPECT_THAT(Cards(), ElementsAre(Starter));
+    EXPECT_EQ(game.TextOf("Slots"), "2 / 5") << "the garage still holds it";
+    game.Back();
+
+    game.Tap("ShopButton");
+    game.UntilVisible("Cards");
+    EXPECT_EQ(listed(), std::ssize(Offer()) - 1);
+    EXPECT_THAT(Cards(), testing::Not(testing::Contains(stranger.bikeId)));
+    EXPECT_EQ(errors.Excuse("Cannot find Bike Model"), 2) << "once for each list";
 }
 
 TEST_F(Garage, CranksSetAsideInTheChancePopUpComeBack) {

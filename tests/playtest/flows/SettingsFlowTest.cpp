@@ -4,6 +4,7 @@
 #include "foundation/ui/Messages.h"
 #include "platform/core/Application.h"
 #include "platform/services/LocalSocialSignIn.h"
+#include "platform/ui/UiInspector.h"
 #include "playtest/driver/SettingsSteps.h"
 #include "playtest/flows/LobbyTest.h"
 #include "race/RaceAccess.h"
@@ -133,6 +134,25 @@ TEST_F(SettingsFlow, LinksAndUnlinksAndSaysWhenItCannot) {
     Reopen();
     EXPECT_TRUE(game.IsVisible("AccountSafe"));
     EXPECT_THAT(Links(), ElementsAre(Pals));
+}
+
+TEST_F(SettingsFlow, TheBackKeyWaitsForALinkUnderWayAndLosesNothing) {
+    game.Tap("GameHubButton");
+    game.UntilVisible("Identity1");
+    game.Wait(0.5);
+    const Vec2 place = FindVisible("Identity1").value().bounds.Center();
+    game.Finger(TouchPhase::Began, place);
+    game.Wait(0.1);
+    game.Finger(TouchPhase::Ended, place);
+    game.Back();
+    game.Frame();
+    EXPECT_TRUE(game.IsVisible("SettingsScreen")) << "the screen waits for the link";
+    game.UntilVisible("AccountSafe");
+    EXPECT_THAT(Links(), ElementsAre(GameHub));
+    game.Back();
+    game.UntilVisible("StartButton");
+    Reopen();
+    EXPECT_TRUE(game.IsVisible("AccountSafe"));
 }
 
 TEST_F(SettingsFlow, AConflictCanBeIgnoredOrThisGameKept) {

@@ -1,9 +1,39 @@
 #include "playtest/commands/tour/Tour.h"
 #include "playtest/driver/LobbySteps.h"
+#include "playtest/driver/RaceSteps.h"
 #include "playtest/driver/RewardSteps.h"
 #include "playtest/driver/SettingsSteps.h"
 
 namespace Playtest {
+
+namespace {
+
+/// The games service's own screens, which open from the profile once the service is linked, with the record and the
+/// achievements of a first road that was ridden since.
+void SeeGamesService(Tour& tour) {
+    Session& game = tour.game;
+    game.Back();
+    game.Tap("SettingsButton");
+    SignInToGameHub(game);
+    game.UntilVisible("AccountSafe");
+    game.Tap("Back");
+    StartMap(game, "ROAD0101");
+    Ride(game);
+    OpenResultBox(game);
+    game.Tap("Home");
+    game.UntilVisible("StartButton");
+
+    game.Tap("ProfileButton");
+    for (const auto& [button, screen, picture] : {std::tuple("AchievementsButton", "Achievements", "achievements"),
+                                                  {"LeaderboardsButton", "Leaderboards", "leaderboards"}}) {
+        game.Tap(button);
+        game.UntilVisible(screen);
+        tour.Show(picture);
+        game.Back();
+    }
+}
+
+} // namespace
 
 void TourProfile(Tour& tour) {
     Session& game = tour.game;
@@ -29,6 +59,7 @@ void TourProfile(Tour& tour) {
     game.Drag(game.At(0.8f, 0.15f), game.At(0.1f, 0.15f), 0.2);
     game.Tap("H05/Wear");
     tour.Show("second-page");
+    SeeGamesService(tour);
 }
 
 void TourSettings(Tour& tour) {
