@@ -53,7 +53,7 @@ void UIController::RegisterEvent() {
     hear(GameEvent::UIShowPopUp, &UIController::ShowPopUp);
     hear(GameEvent::UIShowAttendance, &UIController::ShowAttendance);
     hear(GameEvent::UIHideAttendance, &UIController::HideAttendance);
-    hear(GameEvent::SyncServer, &UIController::ShowAccountSync);
+    hear(GameEvent::SyncServer, &UIController::SyncServer);
     hear(GameEvent::RefreshMyBikeList, &UIController::RefreshMyBikeList);
 }
 
@@ -170,7 +170,7 @@ void UIController::HideAttendance() {
     attendanceObject->SetActive(false);
 }
 
-void UIController::ShowAccountSync(const AccountInfo& server) {
+void UIController::SyncServer(const AccountInfo& server) {
     StopParticles(*mainStartEffects);
     const AccountInfo local{.ProviderType = server.ProviderType,
                             .gold = Hub().GoodsModel.Gold.Value(),

@@ -67,7 +67,7 @@ private:
     void ShowPopUp(const Payload& payload);
     void ShowAttendance();
     void HideAttendance();
-    void ShowAccountSync(const AccountInfo& server);
+    void SyncServer(const AccountInfo& server);
     void RefreshMyBikeList();
 
     Ref<Node> currentUI;

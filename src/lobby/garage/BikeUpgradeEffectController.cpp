@@ -11,6 +11,7 @@
 #include "lobby/garage/MyBikeEffect.h"
 #include "lobby/widgets/DisplayBike.h"
 #include "lobby/widgets/GoodsPresenter.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/core/Routine.h"
 #include "platform/input/Input.h"
@@ -111,7 +112,11 @@ void BikeUpgradeEffectController::BindEnhanceButton() {
         const auto open = lacksCrank ? PopupTemplate::OpenLackingCrankPopup : PopupTemplate::OpenLackingGoldPopup;
         open(this, [this] { _popUpOpend = false; });
     };
-    OnClick(this, *_enhanceButton, press, {.throttle = 0.3, .sound = AudioItem::BUTTON_CLICK_2});
+    // The tutorial's attempt is free, so nothing needs guarding there.
+    const auto settled = [tutorial = _tutorial, openedAt = Use<Clock>().RealTime()] {
+        return tutorial || Use<Clock>().RealTime() - openedAt >= ArrivalSeconds;
+    };
+    OnClick(this, *_enhanceButton, press, {.when = settled, .throttle = 0.3, .sound = AudioItem::BUTTON_CLICK_2});
 }
 
 void BikeUpgradeEffectController::ShowInfo() const {

@@ -31,6 +31,10 @@ class GoodsPresenter;
 class BikeUpgradeEffectController : public Component {
 public:
     static constexpr int MaxLevel = 15;
+    /// Real seconds after opening in which the enhance button takes no press: the second tap of a double tap on the
+    /// garage's own enhance button lands on it, and must not spend before the player has seen the costs. The tutorial's
+    /// free attempt has no such wait.
+    static constexpr double ArrivalSeconds = 0.5;
 
     // Set by the template.
     Ref<VirtualCamera> _cameraFar;

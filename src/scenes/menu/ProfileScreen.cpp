@@ -76,9 +76,16 @@ View SideButton(const std::string& icon, Color fill, Ref<Button>& button, Ref<La
 }
 
 View NamePlate(ProfilePresenter& profile) {
+    // A name is one word, however long: it shrinks on its one line rather than break in two.
+    const auto oneLine = [](TextStyle& style) { style.wrap = false; };
     return Slab(Palette::Paper)
         .Size(440, 76)
-        .Row({Title({}, Palette::Ink).Named("Nickname").TextSize(46).Shortened().Bind(profile.myNickNameText)});
+        .Row({Title({}, Palette::Ink)
+                  .Named("Nickname")
+                  .TextSize(46)
+                  .Shortened()
+                  .Restyle(oneLine)
+                  .Bind(profile.myNickNameText)});
 }
 
 View Portrait(ProfilePresenter& profile, const TexturePtr& rider) {

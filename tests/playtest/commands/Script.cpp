@@ -67,6 +67,8 @@ void RunScript(Invocation& call, Json& report) {
         }
         report["steps"] = ++steps;
     }
+    // The store writes a purchase that went through at error level; a script that buys something has not failed.
+    call.errors.Excuse("EXCHANGE : True");
 }
 
 } // namespace Playtest

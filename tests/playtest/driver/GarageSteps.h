@@ -1,6 +1,7 @@
 // What a player does in the garage and the bike shop.
 #pragma once
 
+#include "lobby/garage/BikeUpgradeEffectController.h"
 #include "playtest/driver/Session.h"
 
 namespace Playtest {
@@ -20,9 +21,16 @@ inline void ChooseCard(Session& game, const std::string& bikeId) {
     game.Wait(PageSeconds);
 }
 
+/// From the garage to the upgrade scene of the selected bike, once its enhance button takes a press.
+inline void OpenUpgrade(Session& game) {
+    game.Tap("Enhance");
+    game.UntilVisible("StartEnhance");
+    game.Wait(Tessaro::BikeUpgradeEffectController::ArrivalSeconds);
+}
+
 /// From the garage to the result of one attempt on the selected bike.
 inline void TryEnhancing(Session& game) {
-    game.Tap("Enhance");
+    OpenUpgrade(game);
     game.Tap("StartEnhance");
     game.UntilVisible("UpgradeResult");
 }

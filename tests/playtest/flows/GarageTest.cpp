@@ -234,7 +234,7 @@ TEST_F(Garage, EnhancingCostsEitherWayAndOnlyASuccessRaisesTheBike) {
     ChooseCard(game, Starter);
     game.Tap("Ride");
     const LocalServer::Account between = ServerAccount();
-    game.Tap("Enhance");
+    OpenUpgrade(game);
     game.Tap("StartEnhance");
     game.Back();
     game.UntilVisible("UpgradeResult");
@@ -247,10 +247,25 @@ TEST_F(Garage, EnhancingCostsEitherWayAndOnlyASuccessRaisesTheBike) {
     ExpectKept();
 }
 
+TEST_F(Garage, ADoubleTapOnEnhanceOpensTheUpgradeSceneAndSpendsNothing) {
+    Open("GarageButton");
+    const Holdings before = OnServer();
+    const Vec2 enhance = FindVisible("Enhance")->bounds.Center();
+    game.Tap(enhance);
+    game.Tap(enhance);
+    game.Wait(5);
+    EXPECT_TRUE(game.IsVisible("StartEnhance")) << "the scene still waits for a press of its own";
+    EXPECT_EQ(OnServer(), before);
+
+    game.Tap("StartEnhance");
+    game.UntilVisible("UpgradeResult");
+    EXPECT_LT(std::get<0>(OnServer()), std::get<0>(before));
+}
+
 TEST_F(Garage, TheStoreEndsTheUpgradeSceneAndLeavesTheGarageUsable) {
     GiveBike("5001", 14);
     Open("GarageButton");
-    game.Tap("Enhance");
+    OpenUpgrade(game);
     game.Tap("StartEnhance");
     EXPECT_TRUE(game.Shows(TextOf("myBikeNoCrank")));
     game.Tap("Confirm");
@@ -258,7 +273,7 @@ TEST_F(Garage, TheStoreEndsTheUpgradeSceneAndLeavesTheGarageUsable) {
 
     GameEventManager::TriggerEvent(GameEvent::UIMyBike);
     ChooseCard(game, Starter);
-    game.Tap("Enhance");
+    OpenUpgrade(game);
     game.Tap("StartEnhance");
     game.Tap("StoreButton");
     game.UntilGone("Upgrade", 0.1);
@@ -415,6 +430,7 @@ TEST_P(BikeTrouble, EveryRequestSaysSoCostsNothingAndLeavesTheScreenUsable) {
     const auto expectRefusal = [&](const std::string& action, const std::string& confirm) {
         SCOPED_TRACE(action);
         game.Tap(action);
+        game.Wait(BikeUpgradeEffectController::ArrivalSeconds);
         game.Tap(confirm);
         game.Until("the error", [&] { return game.Shows(TextOf("networkError")); });
         game.Tap("Confirm");

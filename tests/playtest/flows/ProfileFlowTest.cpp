@@ -1,6 +1,8 @@
 #include "foundation/prefs/TessaroPref.h"
 #include "platform/animation/BodyRig.h"
 #include "platform/core/SceneTree.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiInspector.h"
 #include "playtest/driver/SettingsSteps.h"
 #include "playtest/flows/LobbyTest.h"
 #include "playtest/pilot/Ride.h"
@@ -107,6 +109,18 @@ TEST_F(ProfileFlow, ShowsTheTotalsAndOpensOnThePageOfTheWornHelmet) {
     game.UntilVisible("LockedHelmetPopup");
     EXPECT_FALSE(game.Shows("condition")) << "the starter helmet has no condition, and no key shows for it";
     errors.Excuse("Cannot find Achievement ratio");
+}
+
+TEST_F(ProfileFlow, TheLongestNameStaysOnOneLine) {
+    EnterLobby(game);
+    OpenProfile();
+    for (const char* name : {"WWWWWWWWWWWWWWWW", "똠똠똠똠똠똠똠똠똠똠똠똠똠똠똠똠"}) {
+        Hub().ProfileModel->MyNickName.Set(name);
+        game.Wait(0.1);
+        const TextLayout& layout = FindVisible("Nickname")->node->Require<Label>().Layout();
+        ASSERT_FALSE(layout.characters.empty()) << name;
+        EXPECT_EQ(layout.characters.front().pen.y, layout.characters.back().pen.y) << name;
+    }
 }
 
 TEST_F(ProfileFlow, TheChosenRiderRidesAlsoAfterARestart) {

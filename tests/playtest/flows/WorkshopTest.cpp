@@ -12,6 +12,7 @@
 #include "playtest/pilot/Ride.h"
 #include "race/RaceAccess.h"
 #include "race/bike/BikeBaseConfiguration.h"
+#include "race/bike/BikeStatusController.h"
 #include "race/bike/UserInputController.h"
 #include "race/course/BlockController.h"
 #include "race/course/RoadInfo.h"
@@ -170,13 +171,16 @@ TEST_F(WorkshopTest, TheDebugPanelShowsTheSteeringSwitchesTheTuningAndFinishesTh
     game.Tap("Tuning/Tab1");
     EXPECT_EQ(Bike::BikeBaseConfiguration::Instance().GetNode().Name(), "V0_8_0");
     game.Tap("BoostMode");
+    EXPECT_TRUE(Bike::AbsBikeStatusController::IsBoostModeCheat);
     game.Wait(1);
     game.Tap("DebugPanel/Row/Row/Finish");
     game.Until("the finish", [] { return Hub().PlayStatus.Value() == GameStatus::Success; });
+    EXPECT_EQ(Hub().PlayModel.Star.Value(), 3) << "the debug finish awards every star";
     game.Wait(3);
     game.Back();
     game.UntilVisible("SceneList");
     EXPECT_EQ(Hub().PlayStatus.Value(), GameStatus::None);
+    EXPECT_FALSE(Bike::AbsBikeStatusController::IsBoostModeCheat) << "the switch ends with its race";
 }
 
 TEST_F(WorkshopTest, TheTestBenchSpinsItsWheelRightRoundAndPlaysItsSounds) {

@@ -53,7 +53,7 @@ void SeeGarage(Tour& tour) {
 void SeeUpgrade(Tour& tour) {
     Session& game = tour.game;
     ChooseCard(game, "2002");
-    game.Tap("Enhance");
+    OpenUpgrade(game);
     tour.Show("upgrade");
     game.Tap("StartEnhance");
     tour.Show("enhancing", 2.6);
