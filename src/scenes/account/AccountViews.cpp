@@ -58,7 +58,8 @@ void BuildSignOut(Node& node) {
     Popup(
         {},
         {
-            Disc(Palette::Hot, 130).Holding({Icon("signOut", 70)}),
+            Disc(Palette::Hot, 130)
+                .Holding({Icon("trash", 64).Bind(popup.deleteMark), Icon("signOut", 70).Bind(popup.signOutMark)}),
             Column({Paragraph().Bind(popup.contentsText)}).Pad(0, 16),
             Row({SecondaryButton({}).Named("Cancel").Bind(popup.cancelButton).Bind(popup.cancelText),
                  SecondaryButton({}, Palette::Hot).Named("Confirm").Bind(popup.confirmButton).Bind(popup.confirmText)}),

@@ -63,7 +63,17 @@ View Chooser(Object& service, Words title, const std::vector<LocalIdentity>& ide
                            .OnClick(service, [choose, i] { choose(i); }));
     }
     rows.push_back(Paragraph("serviceIsLocal", Palette::Slate).TextSize(SmallestText));
-    return Popup(std::move(title), rows, CloseButton().Named("CancelSignIn").OnClick(service, cancel));
+    // It rises from the bottom, as a phone's account picker does, and so leaves the title of the panel that asked for
+    // it in sight instead of stacking its own ribbon under it.
+    const auto fromTheBottom = [](Node& popup) {
+        UiRect& frame = UiRect::Of(*popup.Find("Frame"));
+        frame.anchorMin = frame.anchorMax = Anchor::Bottom;
+        frame.MovePivot(Anchor::Bottom);
+        frame.inSafeArea = true;
+        frame.SetOffset({0, Margin});
+    };
+    return Popup(std::move(title), rows, CloseButton().Named("CancelSignIn").OnClick(service, cancel))
+        .Do(fromTheBottom);
 }
 
 /// The key that the build's settings give this identifier.

@@ -1,4 +1,5 @@
 #include "art/effects/CanvasEffects.h"
+#include "art/ui/Behaviours.h"
 #include "art/ui/Shapes.h"
 #include "lobby/shop/NewBikeShopPresenter.h"
 #include "platform/animation/Animator.h"
@@ -60,11 +61,18 @@ Views Tools(Shop& shop) {
 
 View Purchase(Shop& shop) {
     const auto glints = [](Node& node) { AddGlints(node, {ContentWidth, ActionHeight}); };
+    // A greyed button does not sparkle: the glints would promise a purchase that cannot be made.
+    const auto shineWhileUsable = [](Node& node) {
+        const Ref<Button> button = node.GetInTree<Button>();
+        node.Find("Glints")->Add<ShowWhile>(*node.Find("Glints/Shine"), [button] { return button->IsInteractable(); });
+    };
     return SlabButton(Palette::Gold, {Picture("Sprites/coinOnGold").Size(72).Bind(shop._coinImage),
                                       Title({}, Palette::Ink).TextSize(62).HugWidth().Bind(shop._purchaseText)})
         .Named("Buy")
         .Size(ContentWidth, ActionHeight)
-        .Holding({View("Glints").Size(0).Do(glints).PassTouches().Bind(shop._buttonEffect)})
+        .Holding(
+            {View("Glints").Size(0).Holding({View("Shine").Size(0).Do(glints)}).PassTouches().Bind(shop._buttonEffect)})
+        .Do(shineWhileUsable)
         .Bind(shop._purchaseButton);
 }
 

@@ -117,7 +117,7 @@ View Links(SettingPresenter& settings) {
                     Link("help", settings._customerServiceButton, settings._customerServiceText).Named("Faq"),
                     Link("chat", settings._contactUsButton, settings._contactUsText).Named("ContactUs"),
                     Link("star", settings._rateButton, settings._rateText, Palette::Gold).Named("Rate"),
-                    Link("signOut", settings._signOutButton, settings._singOutText, Palette::Hot).Named("SignOut"),
+                    Link("trash", settings._signOutButton, settings._singOutText, Palette::Hot).Named("SignOut"),
                 },
                 8)
         .Width(ContentWidth);

@@ -58,7 +58,7 @@ View TitlePanel(SplashUiController& ui) {
                                  })
                                .Named("Illustration")
                                .Size(640, 276)
-                               .At({0.5f, 0.8f})
+                               .At({0.5f, 0.83f})
                                .Pivot(Anchor::Center);
     return Stack({View(lettering).Bind(ui._illustBase)}).Named("Title").Do([](Node& node) {
         node.Add<TitleRideOpener>();

@@ -128,7 +128,9 @@ Views FingerHints(TutorialManager& lesson) {
 
 View TouchHere(TutorialManager& lesson) {
     const View area = Shaped("Area", Palette::Ink.WithAlpha(0.5f), {.radius = 18}).Size(CardWidth, 320);
-    const View hint = Blinking(Title().TextSize(44).Wide(Margin).At(Anchor::Top, 0, -20)).Bind(lesson._touchAreaText);
+    // It pulses rather than blinks: faded, it was lost against the dimmed road.
+    const View hint =
+        Pulsing(Title({}, Palette::Gold).TextSize(44).Wide(Margin).At(Anchor::Top, 0, -20)).Bind(lesson._touchAreaText);
     return Sheet("TouchHere", {FromBottom(View(area).Holding({Spotlight(CardWidth, 320), hint}), 184)})
         .Bind(lesson._touchAreaImage);
 }

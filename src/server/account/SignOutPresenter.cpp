@@ -32,7 +32,8 @@ void SignOutPresenter::OnFrame() {
 }
 
 void SignOutPresenter::LoadString() {
-    if (_signOutPopUp == SignOutPopUp::SignOut) {
+    const bool deleting = _signOutPopUp == SignOutPopUp::SignOut;
+    if (deleting) {
         titleText->SetText(TextOf("settingsBtnSignOut"));
         contentsText->SetText(TextOf("settingsLogoutBody03"));
     } else {
@@ -42,8 +43,11 @@ void SignOutPresenter::LoadString() {
         titleText->SetText(TextOf("settingsLogoutTitle"));
         contentsText->SetText(Format(TextOf("settingsLogoutBody01") + '\n' + TextOf("settingsLogoutBody02"), provider));
     }
-    confirmText->SetText(TextOf("settingsLogoutTitle"));
+    // Deleting cannot be undone, so its button says what it does rather than "sign out".
+    confirmText->SetText(TextOf(deleting ? "settingsDeleteConfirm" : "settingsLogoutTitle"));
     cancelText->SetText(TextOf("cancel"));
+    if (deleteMark) deleteMark->SetActive(deleting);
+    if (signOutMark) signOutMark->SetActive(!deleting);
 }
 
 void SignOutPresenter::Confirm() {

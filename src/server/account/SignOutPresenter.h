@@ -29,6 +29,9 @@ public:
     Ref<Label> cancelText;
     Ref<Button> confirmButton;
     Ref<Button> cancelButton;
+    /// The pictures of the two modes; the one that fits is shown.
+    Ref<Node> deleteMark;
+    Ref<Node> signOutMark;
 
     /// Call before activating the pop-up.
     void SetContext(SignOutPopUp sign) { _signOutPopUp = sign; }

@@ -234,6 +234,9 @@ TEST_F(SettingsFlow, SigningOutDeletesTheAccountAndStartsAfresh) {
     game.Tap("Sensitivity");
     ScrollSettingsDown(game);
     game.Tap("SignOut");
+    // What cannot be undone is not offered as a mere sign-out.
+    EXPECT_TRUE(game.Shows(TextOf("settingsDeleteConfirm")));
+    EXPECT_FALSE(game.Shows(TextOf("settingsLogoutTitle")));
     game.Tap("Cancel");
     game.Wait(0.5);
     game.Tap("SignOut");

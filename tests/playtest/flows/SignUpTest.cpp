@@ -20,7 +20,7 @@ TEST_F(SignUpTest, AGuestReadsTheTermsFindsAFreeNameAndIsKnownAfterARestart) {
     game.Tap("Start");
     TapLink(game, "Terms", "termPrivacy");
     game.Until("the page",
-               [&] { return game.IsVisible("WebPage") && game.TextOf("WebPage").starts_with("Privacy Policy"); });
+               [&] { return game.IsVisible("WebPage") && game.TextOf("WebPage").starts_with("1. What is kept"); });
     game.Tap("CloseTerms");
     EXPECT_FALSE(game.IsVisible("WebPage"));
     game.Tap("Agree");
