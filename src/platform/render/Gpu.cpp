@@ -167,11 +167,13 @@ void Gpu::DrawFrame(std::span<const Pass> passes, glm::ivec2 size) {
     Gl::Copy(picture, window);
 }
 
-void Gpu::DrawInto(std::span<const Pass> passes, const TexturePtr& target) {
+void Gpu::DrawInto(std::span<const Pass> passes, const TexturePtr& target, Purpose purpose) {
     if (target->GetKind() != Texture::Kind::Target) throw std::invalid_argument("This texture cannot be drawn into");
     _display->MakeCurrent();
     _device->Load(passes);
-    _device->DrawSmooth(passes, _device->SurfaceOf(target));
+    const Gl::Surface surface = _device->SurfaceOf(target);
+    purpose == Purpose::Frame && _device->isSoftware ? _device->Draw(passes, surface)
+                                                     : _device->DrawSmooth(passes, surface);
 }
 
 Bitmap Gpu::Capture(std::span<const Pass> passes, glm::ivec2 size, Alpha alpha) {

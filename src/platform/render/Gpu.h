@@ -15,10 +15,13 @@ using Pass = std::variant<DrawList, Painter>;
 std::vector<TexturePtr> TexturesOf(std::span<const Pass> passes);
 
 /// Turns passes into pixels. It owns the display and all that has been sent to it, and knows nothing of scenes.
-/// Pictures are smoothed by multisampling, except for the screen when it is drawn in software.
+/// Pictures are smoothed by multisampling, except in software for the frames that are shown: there, the screen and
+/// the textures that it shows are drawn plainly, and smoothing is kept for captures.
 class Gpu {
 public:
     enum class Alpha { Opaque, Kept };
+    /// A frame is shown for a moment; a still, such as a capture and the textures that it shows, is kept.
+    enum class Purpose { Frame, Still };
 
     explicit Gpu(std::unique_ptr<Display> display);
     ~Gpu();
@@ -27,7 +30,7 @@ public:
 
     /// Draws a frame of `size` pixels and presents it.
     void Show(std::span<const Pass> passes, glm::ivec2 size);
-    void DrawInto(std::span<const Pass> passes, const TexturePtr& target);
+    void DrawInto(std::span<const Pass> passes, const TexturePtr& target, Purpose purpose);
     Bitmap Capture(std::span<const Pass> passes, glm::ivec2 size, Alpha alpha);
 
 private:

@@ -72,7 +72,7 @@ Environment Renderer::SceneEnvironment() const {
 Bitmap Renderer::Screenshot() {
     // Between frames, nodes stand at their last step and no longer where the cameras were aimed.
     DirectCameras();
-    return GetGpu().Capture(ScreenPasses(), Use<Screen>().Size(), Gpu::Alpha::Opaque);
+    return GetGpu().Capture(ScreenPasses(Gpu::Purpose::Still), Use<Screen>().Size(), Gpu::Alpha::Opaque);
 }
 
 Gpu& Renderer::GetGpu() {
@@ -90,7 +90,7 @@ void Renderer::OnPrepareDraw() {
 }
 
 void Renderer::OnDraw() {
-    const std::vector<Pass> passes = ScreenPasses();
+    const std::vector<Pass> passes = ScreenPasses(Gpu::Purpose::Frame);
     _statistics = Count(passes);
     GetGpu().Show(passes, Use<Screen>().Size());
 }
@@ -105,7 +105,7 @@ void Renderer::DirectCameras() {
         director->Direct(_virtualCameras);
 }
 
-std::vector<Pass> Renderer::ScreenPasses() {
+std::vector<Pass> Renderer::ScreenPasses(Gpu::Purpose purpose) {
     std::vector<Pass> passes;
     for (const Plane& plane : VisiblePlanes(_cameras, _overlays)) {
         if (plane.camera) {
@@ -116,7 +116,7 @@ std::vector<Pass> Renderer::ScreenPasses() {
         Guarded(Place::current(), [&] { plane.overlay->Paint(painter); });
         if (!painter.Batches().empty()) passes.emplace_back(std::move(painter));
     }
-    DrawTargetsShownIn(passes);
+    DrawTargetsShownIn(passes, purpose);
     return passes;
 }
 
@@ -129,7 +129,7 @@ DrawList Renderer::LookThrough(const Camera& camera) {
     return list;
 }
 
-void Renderer::DrawTargetsShownIn(std::span<const Pass> passes) {
+void Renderer::DrawTargetsShownIn(std::span<const Pass> passes, Gpu::Purpose purpose) {
     const std::vector<TexturePtr> shown = TexturesOf(passes);
     // Drawing may make a portrait, and so add and remove cameras: all of them look first.
     std::vector<std::pair<Pass, TexturePtr>> pictures;
@@ -137,7 +137,7 @@ void Renderer::DrawTargetsShownIn(std::span<const Pass> passes) {
         if (std::ranges::find(shown, camera->target) != shown.end())
             pictures.emplace_back(LookThrough(*camera), camera->target);
     for (const auto& [pass, target] : pictures)
-        GetGpu().DrawInto({&pass, 1}, target);
+        GetGpu().DrawInto({&pass, 1}, target, purpose);
 }
 
 } // namespace Platform

@@ -73,9 +73,9 @@ private:
     void FollowWindowSize();
     void DirectCameras();
     /// Also brings the render textures that they show up to date.
-    std::vector<Pass> ScreenPasses();
+    std::vector<Pass> ScreenPasses(Gpu::Purpose purpose);
     DrawList LookThrough(const Camera& camera);
-    void DrawTargetsShownIn(std::span<const Pass> passes);
+    void DrawTargetsShownIn(std::span<const Pass> passes, Gpu::Purpose purpose);
 
     std::unique_ptr<Gpu> _gpu;
     Statistics _statistics;

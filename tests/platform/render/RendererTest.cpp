@@ -142,6 +142,22 @@ TEST_F(RendererTest, RenderTextureIsUprightAndCurrent) {
     EXPECT_THAT(SeenAt(1, 1), IsColor(Blue));
 }
 
+TEST_F(RendererTest, RenderTextureOfAShownFrameIsUprightAndHidesWhatIsBehind) {
+    camera.target = Texture::Target(32, 32);
+    AddSquare({1, 1, 5}, Square(Red));
+    AddSquare({1, 1, 6}, Square(Blue, true), {.shading = Shading::Unlit, .doubleSided = true});
+    const Poster card(0, [&](Painter& painter) { painter.Draw(Sprite::Whole(camera.target), {Vec2(0), Vec2(Size)}); });
+    RunFrames(1, Drawing::On);
+
+    // Shows the texture as the frame left it, without drawing into it again.
+    Painter painter{Vec2(Size)};
+    painter.Draw(Sprite::Whole(camera.target), {Vec2(0), Vec2(Size)});
+    const Pass pass = std::move(painter);
+    const Bitmap shown = renderer.GetGpu().Capture({&pass, 1}, {Size, Size}, Gpu::Alpha::Opaque);
+    EXPECT_THAT(shown.At(Size * 3 / 4, Size / 4), IsColor(Red));
+    EXPECT_THAT(shown.At(Size / 4, Size * 3 / 4), IsColor(Black));
+}
+
 TEST_F(RendererTest, DistanceFieldShowsBodyAndOutlineOfWhatWasWrittenLast) {
     const std::shared_ptr<Texture> glyph = Texture::SingleChannel(1, 1);
     const Poster text(1, [&](Painter& painter) {

@@ -24,6 +24,17 @@ constexpr const char* BenchMap = "ROAD0313";
 constexpr int WarmUpFrames = 30;
 constexpr int LobbyFrames = 240;
 constexpr int RaceFrames = 1200;
+constexpr int GarageSwipes = 12;
+
+/// Which parts to time, and for how long: a short run of one part is what an instruction counter can afford.
+struct BenchPlan {
+    std::string only;
+    /// A share of each part's frames, in percent.
+    int length = 100;
+
+    bool Times(std::string_view part) const { return only.empty() || only == part; }
+    int Frames(int full) const { return std::max(1, full * length / 100); }
+};
 
 /// Milliseconds of the machine's own time.
 template <class Work>
@@ -56,9 +67,8 @@ std::vector<double> TimeFrames(Session& game, int count) {
 }
 
 /// The times of drawn frames while a finger pulls the cards of a full garage past, a card every tenth of a second.
-std::vector<double> TimeGarage(const SessionOptions& options) {
+std::vector<double> TimeGarage(const SessionOptions& options, const BenchPlan& plan) {
     constexpr int Bikes = 50;
-    constexpr int Swipes = 12;
     constexpr int FramesPerSwipe = 16;
     constexpr float CardHeight = 0.2f;
 
@@ -71,7 +81,7 @@ std::vector<double> TimeGarage(const SessionOptions& options) {
     TimeFrames(game, WarmUpFrames);
 
     std::vector<double> times;
-    for (int swipe = 0; swipe < Swipes; ++swipe) {
+    for (int swipe = 0; swipe < plan.Frames(GarageSwipes); ++swipe) {
         for (int frame = 0; frame <= FramesPerSwipe; ++frame) {
             const TouchPhase phase = frame == 0               ? TouchPhase::Began
                                      : frame < FramesPerSwipe ? TouchPhase::Moved
@@ -107,18 +117,19 @@ double PeakResidentMebibytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void TimeLobbyAndRace(const SessionOptions& options, Json& report) {
+void TimeLobbyAndRace(const SessionOptions& options, const BenchPlan& plan, Json& report) {
     Session game(options);
     game.SignUpAhead();
     const BikeChoice bike = BikeMeantFor(BenchMap);
     TessaroPref::SetCurrentBikeId(game.Server().GiveBike(Session::Nickname, bike.id, bike.level));
 
     EnterLobby(game);
-    report["lobby_ms_p50"] = Percentile(TimeFrames(game, LobbyFrames), 50);
+    if (plan.Times("lobby")) report["lobby_ms_p50"] = Percentile(TimeFrames(game, plan.Frames(LobbyFrames)), 50);
+    if (!plan.Times("race")) return;
 
     report["race_load_ms"] = Rounded(TimeRaceLoad(game));
     game.Until("the start", [] { return Hub().PlayStatus.Value() == ModelManager::GameStatus::Running; });
-    const std::vector<double> race = TimeFrames(game, RaceFrames);
+    const std::vector<double> race = TimeFrames(game, plan.Frames(RaceFrames));
     report["race_ms_p50"] = Percentile(race, 50);
     report["race_ms_p99"] = Percentile(race, 99);
     report["sim_speed"] = Rounded(TimeSimulation(game));
@@ -130,9 +141,14 @@ void TimeLobbyAndRace(const SessionOptions& options, Json& report) {
 void RunBench(Invocation& call, Json& report) {
     SessionOptions options = call.Options();
     if (!call.Has("size")) options.size = BenchSize;
-    if (call.Text("only") != "garage") TimeLobbyAndRace(options, report);
+    const BenchPlan plan{.only = call.Text("only"), .length = std::clamp(call.Number("length", 100), 1, 100)};
+    constexpr std::array<std::string_view, 3> Parts{"lobby", "race", "garage"};
+    if (!plan.only.empty() && std::ranges::find(Parts, plan.only) == Parts.end())
+        throw std::invalid_argument("--only takes lobby, race or garage");
+    if (plan.Times("lobby") || plan.Times("race")) TimeLobbyAndRace(options, plan, report);
+    if (!plan.Times("garage")) return;
 
-    const std::vector<double> garage = TimeGarage(options);
+    const std::vector<double> garage = TimeGarage(options, plan);
     report["garage_ms_p50"] = Percentile(garage, 50);
     report["garage_ms_p99"] = Percentile(garage, 99);
 }

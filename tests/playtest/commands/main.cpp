@@ -15,7 +15,7 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"bench", "[--only garage]", RunBench},
+    {"bench", "[--only lobby|race|garage] [--length PERCENT]", RunBench},
     {"career", "[--roads N]", RunCareer},
     {"kill", "[--times N]", RunKill},
     {"monkey", "--minutes N [--faults] [--trace]", RunMonkey},

@@ -53,6 +53,9 @@ GpuTexture::GpuTexture(const Texture& texture) : _texture(texture) {
     if (texture.GetKind() == Texture::Kind::Target) {
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.emplace());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _name, 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, _depth.emplace());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.Width(), texture.Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *_depth);
     }
 }
 

@@ -13,7 +13,7 @@ public:
 
     /// Also sends what has been written to the texture since.
     void Bind();
-    /// For a target.
+    /// For a target. It has depth of its own, so that a picture can be drawn straight into it.
     Surface GetSurface() const { return {*_framebuffer, {_texture.Width(), _texture.Height()}}; }
 
 private:
@@ -22,6 +22,7 @@ private:
     const Texture& _texture;
     TextureName _name;
     std::optional<FramebufferName> _framebuffer;
+    std::optional<RenderbufferName> _depth;
     int _revision = -1;
 };
 
