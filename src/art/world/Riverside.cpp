@@ -173,7 +173,10 @@ void Crossing(Street& street) {
     Shape head = Block({1.5f, 0.56f, 0.3f}, Palette::Ink).Move(Up * -0.28f);
     head += Polygon(CircleOutline(0.18f, 6)).Paint(Palette::Panel).Move({-0.46f, 0, -0.18f}).Repeat({0.46f, 0, 0}, 2);
     head += Polygon(CircleOutline(0.2f, 6)).Paint(Palette::Health).Glow().Move({0.46f, 0, -0.18f});
-    street.overhead += street.OnRoad(signal + head.Move({-3, 6.4f, -0.2f}), 5.7f, street.Middle() + 2);
+    // Well past the stripes, so that a rider on them sees the lights on their mast ahead, and not a stray
+    // panel at the top edge of the picture beside the pause button.
+    constexpr float PastStripes = 9;
+    street.overhead += street.OnRoad(signal + head.Move({-3, 6.4f, -0.2f}), 5.7f, street.Middle() + PastStripes);
 }
 
 void ArchBridge(Street& street) {
