@@ -28,9 +28,7 @@ constexpr float OverheadHeight = 7;
 
 /// It is built like any block and turned round, so it lies behind the start.
 constexpr RoadShape StartShape{40, 0};
-/// Far enough ahead that the banner reads under the starting lights, and that the first ride's coach has it behind
-/// the speech rather than filling the top of the screen when the ride slows down after the start.
-constexpr float StartArchDistance = 26;
+constexpr float StartArchDistance = 16;
 /// Long enough for the fastest bike to roll out.
 constexpr RoadShape FinishShape{75, 0};
 constexpr float FinishLineDistance = 1.5f;
