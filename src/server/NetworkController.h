@@ -2,6 +2,8 @@
 
 #include "foundation/BaseController.h"
 
+#include <optional>
+
 namespace Tessaro::Controllers {
 
 /// The network's standing chores: keeps the push token, shows the spinner while others wait for the server, and renews

@@ -7,6 +7,8 @@
 
 #include "foundation/Singleton.h"
 
+#include <optional>
+
 namespace Platform {
 struct HttpResponse;
 }

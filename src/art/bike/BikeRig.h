@@ -4,6 +4,8 @@
 #include "platform/animation/Animations.h"
 #include "race/bike/BikeHandleType.h"
 
+#include <optional>
+
 namespace Tessaro::Art {
 
 /// Moves a bike's parts by the Posture of the animator on its node, and rolls its wheels over the ground it covers.

@@ -1,6 +1,5 @@
 #include "ingame/hud/DistancePresenter.h"
 
-#include "platform/tween/Tween.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiTweens.h"

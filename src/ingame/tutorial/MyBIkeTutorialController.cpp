@@ -123,6 +123,10 @@ void MyBIkeTutorialController::EnhanceResult(bool closed) {
     if (closed) OnNext();
 }
 
+void MyBIkeTutorialController::EnableNext() const {
+    Show(_nextButton);
+}
+
 void MyBIkeTutorialController::Decline() {
     _ignoreStep++ == 0 ? SetText(_mainComment, _lastComments) : EndTutorial(false);
 }

@@ -60,7 +60,7 @@ private:
     void ShowPanel(int panel) const;
     void ShowSeller(bool shown) const;
     void EnhanceResult(bool closed);
-    void EnableNext() const { Show(_nextButton); }
+    void EnableNext() const;
 
     void Decline();
     void ShowQuit();

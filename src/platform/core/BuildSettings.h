@@ -7,7 +7,6 @@ namespace Platform {
 
 /// What differs from build to build. The app fills it from the CMake cache; Use<Application>().Settings holds it.
 struct BuildSettings {
-    std::string appName = "Skarvel";
     std::string appVersion = "1.0.0";
     /// The operating system that the platform reports itself as.
     std::string osType = "Android";

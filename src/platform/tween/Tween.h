@@ -6,6 +6,7 @@
 #include "platform/math/Color.h"
 #include "platform/tween/Ease.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 

@@ -4,6 +4,8 @@
 #include "foundation/Prelude.h"
 #include "race/bike/CrashInfo.h"
 
+#include <optional>
+
 namespace Tessaro::Bike {
 
 class BikeController;

@@ -4,6 +4,8 @@
 #include "foundation/Prelude.h"
 #include "server/account/AccountInfo.h"
 
+#include <optional>
+
 namespace Tessaro::Network {
 
 enum class UserResponse { Success, DupNickname, InvalidName, UnknownError, NeedJoin };

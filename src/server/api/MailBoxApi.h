@@ -3,6 +3,8 @@
 #include "data/models/ModelsFwd.h"
 #include "foundation/Prelude.h"
 
+#include <optional>
+
 namespace Tessaro::Network {
 
 /// The player's mail, which only the server keeps.

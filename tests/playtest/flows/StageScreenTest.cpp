@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiInspector.h"
+#include "playtest/driver/RaceSteps.h"
 #include "playtest/driver/StageSteps.h"
 #include "playtest/pilot/Ride.h"
 
@@ -44,6 +45,18 @@ protected:
         const Vec2 from{game.At(0.5f - share / 2, 0).x, BoundsOf(themeId).Center().y};
         game.Drag(from, from + game.At(share, 0), 0.15);
         game.Wait(2);
+    }
+
+    /// With `roads` roads cleared before, wins `mapId` on the bike that is meant for it and goes back to the lobby.
+    void WinAndGoHome(int roads, const std::string& mapId) {
+        ClearRoadsAhead(game, roads);
+        const BikeChoice bike = BikeMeantFor(mapId);
+        game.Server().GiveBike(Session::Nickname, bike.id, bike.level);
+        EnterLobby(game);
+        StartMap(game, mapId);
+        Ride(game);
+        OpenResultBox(game);
+        game.Tap("Home");
     }
 };
 
@@ -128,15 +141,7 @@ TEST_F(StageScreenTest, ARowSnapsSilentlyAndOnlyATapOnATileOpensIt) {
 }
 
 TEST_F(StageScreenTest, PresentsWhatARaceUnlockedOnceAndToItsEnd) {
-    ClearRoadsAhead(game, 14);
-    const BikeChoice bike = BikeMeantFor("ROAD0115");
-    game.Server().GiveBike(Session::Nickname, bike.id, bike.level);
-    EnterLobby(game);
-    StartMap(game, "ROAD0115");
-    Ride(game);
-    game.Tap("ResultBox");
-    CloseBox(game);
-    game.Tap("Home");
+    WinAndGoHome(14, "ROAD0115");
 
     game.Tap("StartButton");
     game.UntilVisible("t002/Celebration");
@@ -163,15 +168,7 @@ TEST_F(StageScreenTest, PresentsWhatARaceUnlockedOnceAndToItsEnd) {
 }
 
 TEST_F(StageScreenTest, TheOfferOfTheNewChallengeLeadsToItsTile) {
-    ClearRoadsAhead(game, 4);
-    const BikeChoice bike = BikeMeantFor("ROAD0105");
-    game.Server().GiveBike(Session::Nickname, bike.id, bike.level);
-    EnterLobby(game);
-    StartMap(game, "ROAD0105");
-    Ride(game);
-    game.Tap("ResultBox");
-    CloseBox(game);
-    game.Tap("Home");
+    WinAndGoHome(4, "ROAD0105");
     game.Tap("Confirm");
 
     game.UntilVisible("CROAD01");

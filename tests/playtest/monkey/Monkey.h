@@ -8,6 +8,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 
 namespace Playtest {
 
