@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 namespace Platform {
@@ -88,8 +89,15 @@ public:
     /// The first `T` on this node, or null.
     template <class T>
     T* Get() const {
-        for (const auto& component : _components)
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+        for (const auto& component : _components) {
+            // A final class has no heirs, so comparing the exact type is enough, and much cheaper than a cast that
+            // searches the hierarchy; the canvas walk asks for such classes at every node of every frame.
+            if constexpr (std::is_final_v<T>) {
+                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
+            } else if (T* match = dynamic_cast<T*>(component.get())) {
+                return match;
+            }
+        }
         return nullptr;
     }
 
