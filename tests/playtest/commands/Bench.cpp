@@ -1,11 +1,14 @@
 #include "foundation/prefs/TessaroPref.h"
 #include "foundation/scenes/TessaroSceneManager.h"
+#include "ingame/hud/PlayUIController.h"
 #include "platform/core/Format.h"
+#include "platform/core/SceneTree.h"
 #include "playtest/commands/Invocation.h"
 #include "playtest/driver/LobbySteps.h"
 #include "playtest/pilot/Autopilot.h"
 #include "playtest/pilot/Ride.h"
 #include "race/RaceAccess.h"
+#include "race/course/EnemyController.h"
 
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
@@ -24,6 +27,7 @@ constexpr const char* BenchMap = "ROAD0313";
 constexpr int WarmUpFrames = 30;
 constexpr int LobbyFrames = 240;
 constexpr int RaceFrames = 1200;
+constexpr int ViewFrames = 300;
 constexpr int GarageSwipes = 12;
 
 /// Which parts to time, and for how long: a short run of one part is what an instruction counter can afford.
@@ -104,6 +108,15 @@ double TimeRaceLoad(Session& game) {
     });
 }
 
+/// The times of drawn race frames with the race's screens switched off: the road, the riders and their effects alone.
+std::vector<double> TimeRaceView(Session& game, int count) {
+    Node& screens = Use<SceneTree>().FindComponents<PlayUIController>().at(0)->GetNode();
+    screens.SetActive(false);
+    std::vector<double> times = TimeFrames(game, count);
+    screens.SetActive(true);
+    return times;
+}
+
 /// Seconds of the race for each second of the machine, with nothing drawn.
 double TimeSimulation(Session& game) {
     const double startedAt = Use<Clock>().Time();
@@ -132,6 +145,8 @@ void TimeLobbyAndRace(const SessionOptions& options, const BenchPlan& plan, Json
     const std::vector<double> race = TimeFrames(game, plan.Frames(RaceFrames));
     report["race_ms_p50"] = Percentile(race, 50);
     report["race_ms_p99"] = Percentile(race, 99);
+    report["riders"] = Use<SceneTree>().FindComponents<EnemyController>().size() + 1;
+    report["race_view_ms_p50"] = Percentile(TimeRaceView(game, plan.Frames(ViewFrames)), 50);
     report["sim_speed"] = Rounded(TimeSimulation(game));
     report["rss_mib"] = Rounded(PeakResidentMebibytes());
 }
