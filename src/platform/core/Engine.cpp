@@ -15,7 +15,14 @@
 #include "platform/reactive/Worker.h"
 #include "platform/tween/Tween.h"
 
+#include <malloc.h>
+
 namespace Platform {
+namespace {
+
+constexpr int LargeBlockBytes = 256 * 1024;
+
+} // namespace
 
 void Detail::ThrowMissingSystem(const std::type_info& type) {
     throw std::logic_error("The engine has no " + TypeName(type));
@@ -23,6 +30,10 @@ void Detail::ThrowMissingSystem(const std::type_info& type) {
 
 Engine::Engine(std::uint64_t seed) {
     if (TryUse<Clock>()) throw std::logic_error("Another engine is still running");
+    // Pictures and their copies for the renderer are large and come and go with scenes. Blocks of this size and more
+    // are taken from the system and given back when freed; left to its own rule, the allocator raises this bar after
+    // the first such block is freed, and later ones settle in the heap and leave holes there that it cannot return.
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     Add<Clock>();
     Add<Random>(seed);
     Add<Worker>();
@@ -68,7 +79,11 @@ void Engine::RunFrame(double realSeconds, Drawing drawing) {
     interpolation.Restore();
 
     tree.FinishDestruction();
-    Use<SceneLoader>().SwitchIfDue();
+    if (Use<SceneLoader>().SwitchIfDue()) {
+        RunPhase(&System::OnSceneChanged);
+        // The allocator would keep what the old scene freed, and the process would stay as big as its biggest moment.
+        malloc_trim(0);
+    }
 }
 
 void Engine::Settle() {

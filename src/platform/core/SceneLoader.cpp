@@ -2,8 +2,6 @@
 
 #include "platform/core/SceneTree.h"
 
-#include <malloc.h>
-
 #include <utility>
 
 namespace Platform {
@@ -41,8 +39,9 @@ const SceneDefinition& SceneLoader::Definition(int index) const {
     return found->second;
 }
 
-void SceneLoader::SwitchIfDue() {
-    if (!_request || _request->load->progress < SceneLoad::ReadyProgress || !_request->load->allowActivation) return;
+bool SceneLoader::SwitchIfDue() {
+    if (!_request || _request->load->progress < SceneLoad::ReadyProgress || !_request->load->allowActivation)
+        return false;
     const Request request = *std::exchange(_request, std::nullopt);
     const SceneDefinition& scene = Definition(request.index);
 
@@ -51,9 +50,8 @@ void SceneLoader::SwitchIfDue() {
     request.load->progress = 1;
     request.load->done = true;
     Guarded(Place::current(), [&] { Instantiate(Template(scene.name, scene.build)); });
-    // The allocator would keep what the old scene freed, and the process would stay as big as its biggest moment.
-    malloc_trim(0);
     Loaded.Emit(request.index);
+    return true;
 }
 
 } // namespace Platform

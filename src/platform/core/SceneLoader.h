@@ -57,7 +57,8 @@ private:
     };
 
     const SceneDefinition& Definition(int index) const;
-    void SwitchIfDue();
+    /// True when it switched.
+    bool SwitchIfDue();
 
     std::map<int, SceneDefinition> _scenes;
     std::optional<Request> _request;

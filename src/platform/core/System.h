@@ -24,6 +24,9 @@ public:
     /// Only in frames that are drawn.
     virtual void OnDraw() {}
 
+    /// A new scene has been built and the old one is gone: a cache may let go of what only the old one used.
+    virtual void OnSceneChanged() {}
+
     /// Block until pending background work can be handed over; a run on the virtual clock calls it between frames.
     virtual void Settle() {}
     /// The engine is ending: every node is gone, every system still stands.

@@ -81,6 +81,10 @@ public:
     void Load(std::span<const Pass> passes) {
         _textures.DropOrphans();
         _scenePass.DropOrphans();
+        // The software rasteriser frees a deleted texture only when it is next made to finish its queued work, so a
+        // scene's pictures would linger beside the next one's. Showing the last frame has already waited for that
+        // work, so this costs nothing there.
+        if (isSoftware) glFinish();
         for (const TexturePtr& texture : TexturesOf(passes))
             _textures[texture];
     }

@@ -46,6 +46,10 @@ Sprite Bundle::LoadSprite(const std::string& name) {
     return _sprites.at(name);
 }
 
+void Bundle::ReleaseUnusedSprites() {
+    std::erase_if(_sprites, [](const auto& entry) { return entry.second.texture.use_count() <= 1; });
+}
+
 Sprite Bundle::MakeSprite(const std::string& name) const {
     if (const Json document = ReadDocument(name); document.contains("painter"))
         return Use<Resources>().Paint(document["painter"], document.value("values", Json::object()));

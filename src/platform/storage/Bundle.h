@@ -26,8 +26,11 @@ public:
 
     /// From a document that names a builder. Instances are called like the entry, less its extension.
     Template LoadTemplate(const std::string& name) const;
-    /// From a picture file, or a document that names a painter. The bundle keeps the picture while it is open.
+    /// From a picture file, or a document that names a painter. The bundle keeps the picture while it is open, or
+    /// until it is released.
     Sprite LoadSprite(const std::string& name);
+    /// Forgets the pictures that nothing else holds.
+    void ReleaseUnusedSprites();
     /// From a document `{"material": {"color": "#RRGGBB", "lit": false, "additive": false}}`, or from
     /// `{"material": {"ink": WIDTH}}` for a solid surface with an outline.
     std::optional<Material> LoadMaterial(const std::string& name) const;

@@ -16,14 +16,6 @@ Vec2 PairAt(const Json& numbers, int first = 0) {
     return {numbers[first].get<float>(), numbers[first + 1].get<float>()};
 }
 
-TexturePtr PageTexture(const std::filesystem::path& file, Vec2 size) {
-    return Texture::Deferred(int(size.x), int(size.y), [file] {
-        std::optional<Bitmap> page = Bitmap::Load(file);
-        if (!page) throw std::runtime_error("Cannot read " + file.string());
-        return std::move(*page);
-    });
-}
-
 } // namespace
 
 Sprite SpriteAtlas::GetSprite(std::string_view name) const {
@@ -37,19 +29,31 @@ Resources::Resources(std::filesystem::path folder)
 }
 
 void Resources::ReadSpriteIndex() {
-    std::map<std::string, TexturePtr> pages;
+    std::map<std::string, std::size_t> pages;
     const Json index = ReadJson("sprites/index.json");
     for (const auto& [path, entry] : index.items()) {
         const std::string pageName = entry["page"];
-        TexturePtr& page = pages[pageName];
-        if (!page) page = PageTexture(_folder / "sprites" / pageName, PairAt(entry["pageSize"]));
+        const auto [page, isNew] = pages.try_emplace(pageName, _pages.size());
+        if (isNew) _pages.push_back({.file = _folder / "sprites" / pageName, .size = PairAt(entry["pageSize"])});
 
         const Json& border = entry["border"];
-        _sprites[path] = {.texture = page,
-                          .region = Rect::FromSize(PairAt(entry["pixels"]), PairAt(entry["pixels"], 2)),
-                          .border = {border[0], border[1], border[2], border[3]},
-                          .nativeSize = PairAt(entry["size"])};
+        _atlas[path] = {.page = page->second,
+                        .region = Rect::FromSize(PairAt(entry["pixels"]), PairAt(entry["pixels"], 2)),
+                        .border = {border[0], border[1], border[2], border[3]},
+                        .nativeSize = PairAt(entry["size"])};
     }
+}
+
+const TexturePtr& Resources::PageTexture(std::size_t index) {
+    Page& page = _pages.at(index);
+    if (!page.texture) {
+        page.texture = Texture::Deferred(int(page.size.x), int(page.size.y), [file = page.file] {
+            std::optional<Bitmap> pixels = Bitmap::Load(file);
+            if (!pixels) throw std::runtime_error("Cannot read " + file.string());
+            return std::move(*pixels);
+        });
+    }
+    return page.texture;
 }
 
 std::optional<std::string> Resources::ReadFile(std::string_view path) const {
@@ -66,8 +70,13 @@ Json Resources::ReadJson(std::string_view path) const {
 }
 
 Sprite Resources::FindSprite(std::string_view path) {
-    const auto drawn = _sprites.find(path);
-    return drawn != _sprites.end() ? drawn->second : _documents->LoadSprite(std::string(path));
+    const auto drawn = _atlas.find(path);
+    if (drawn == _atlas.end()) return _documents->LoadSprite(std::string(path));
+    const AtlasEntry& entry = drawn->second;
+    return {.texture = PageTexture(entry.page),
+            .region = entry.region,
+            .border = entry.border,
+            .nativeSize = entry.nativeSize};
 }
 
 Sprite Resources::RequireSprite(std::string_view path) {
@@ -86,7 +95,7 @@ std::optional<Material> Resources::FindMaterial(const std::string& path) const {
 
 std::vector<std::string> Resources::Paths() const {
     std::vector<std::string> paths;
-    for (const auto& [path, sprite] : _sprites)
+    for (const auto& [path, entry] : _atlas)
         paths.push_back(path);
     std::ranges::move(_documents->Names(), std::back_inserter(paths));
     return paths;
@@ -95,6 +104,13 @@ std::vector<std::string> Resources::Paths() const {
 void Resources::AddPainter(const std::string& name, PicturePainter painter) {
     if (!_painters.emplace(name, std::move(painter)).second)
         throw std::logic_error("Painter registered twice : " + name);
+}
+
+void Resources::ReleaseUnused() {
+    for (Page& page : _pages) {
+        if (page.texture.use_count() == 1) page.texture.reset();
+    }
+    _documents->ReleaseUnusedSprites();
 }
 
 Sprite Resources::Paint(const std::string& painter, const Json& values) const {

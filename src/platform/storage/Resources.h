@@ -1,6 +1,7 @@
 // The content that ships with the program: files, figures, sprites and materials, each by a path relative to the
 // content folder. Sprites and materials have no extension. A path that would leave the folder names nothing. Pictures
-// are decoded or painted when they are first needed, and kept until the engine ends.
+// are decoded or painted when they are first needed; once a new scene stands, those that nothing holds any more are let
+// go, so that memory follows what is in use and not all that was ever shown.
 #pragma once
 
 #include "platform/storage/Bundle.h"
@@ -51,12 +52,31 @@ public:
     /// Empty when no such painter is registered.
     Sprite Paint(const std::string& painter, const Json& values) const;
 
+    /// Lets go of the pictures that only this holds; a later find reads or paints them again.
+    void ReleaseUnused();
+    void OnSceneChanged() override { ReleaseUnused(); }
+
 private:
+    /// A picture of many sprites, read when it is first drawn.
+    struct Page {
+        std::filesystem::path file;
+        Vec2 size;
+        TexturePtr texture;
+    };
+    struct AtlasEntry {
+        std::size_t page;
+        Rect region;
+        Insets border;
+        Vec2 nativeSize;
+    };
+
     void ReadSpriteIndex();
+    const TexturePtr& PageTexture(std::size_t page);
 
     std::filesystem::path _folder;
     std::unique_ptr<Bundle> _documents;
-    std::map<std::string, Sprite, std::less<>> _sprites;
+    std::vector<Page> _pages;
+    std::map<std::string, AtlasEntry, std::less<>> _atlas;
     std::map<std::string, PicturePainter> _painters;
 };
 

@@ -25,6 +25,19 @@ TEST_F(ResourcesTest, ASpriteIsItsOwnPartOfAnAtlasPage) {
     EXPECT_FALSE(resources.FindAtlas("Sprite"));
 }
 
+TEST_F(ResourcesTest, APictureThatNothingHoldsIsLetGoOnceANewSceneStands) {
+    const Sprite held = resources.RequireSprite("Sprites/coin");
+    std::weak_ptr<const Texture> dropped = resources.RequireSprite("Icons/back").texture;
+    ASSERT_NE(held.texture, dropped.lock());
+
+    resources.OnSceneChanged();
+
+    EXPECT_EQ(resources.RequireSprite("Sprites/crank").texture, held.texture) << "a page still in use stays";
+    EXPECT_TRUE(dropped.expired());
+    const Sprite again = resources.RequireSprite("Icons/back");
+    EXPECT_EQ(again.texture->Pixels().Width(), again.texture->Width()) << "and one let go is read again when asked for";
+}
+
 TEST_F(ResourcesTest, ANameThatLeavesItsFolderOrBundleIsMissing) {
     ASSERT_TRUE(resources.ReadFile("lan/eng.txt"));
     for (const std::string path : {"../content/lan/eng.txt", "lan/../../CMakeCache.txt", "/etc/passwd", "lan", ""})
