@@ -63,12 +63,16 @@ public:
             Leave("Retry");
         }
         ++_report.roadsCleared;
+        GoToMainScreen();
+        NoteMemoryAtHome();
     }
 
     void RideChallenge(int theme) {
         Start(Format("CROAD{0:D2}", theme + 1));
         Race();
         ++_report.challengesRidden;
+        GoToMainScreen();
+        NoteMemoryAtHome();
         CollectMail();
     }
 
@@ -149,6 +153,11 @@ private:
         race.residentMebibytes = ResidentMebibytes();
         _report.races.push_back(race);
         return race.stars;
+    }
+
+    void NoteMemoryAtHome() {
+        Glance();
+        _report.races.back().homeMebibytes = ResidentMebibytes();
     }
 
     void WatchBoxOpen() {

@@ -20,6 +20,9 @@ struct CareerReport {
         int gold = 0;
         /// Of the whole process, on the result screen.
         double residentMebibytes = 0;
+        /// Of the whole process, back on the main screen after the road was cleared or the challenge ridden; the same
+        /// screen each time, where the result screen holds more when a box has shown a bike. None for a failed try.
+        double homeMebibytes = 0;
     };
 
     std::vector<Race> races;

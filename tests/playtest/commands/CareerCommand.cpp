@@ -23,9 +23,12 @@ void RunCareer(Invocation& call, Json& report) {
     Guarded(Place::current(), [&] { PlayCareer(game, std::min(call.Number("roads", RoadCount), RoadCount), career); });
     call.errors.Excuse(ExchangeLine);
 
+    std::vector<double> atHome;
     for (const CareerReport::Race& race : career.races) {
-        std::cout << fmt::format("{:<8}  bike {}+{}  {:>6} gold  {} stars  {:.1f} MiB\n", race.mapId, race.bikeId,
-                                 race.level, race.gold, race.stars, race.residentMebibytes);
+        std::cout << fmt::format("{:<8}  bike {}+{}  {:>6} gold  {} stars  {:.1f} MiB on the result, {:.1f} at home\n",
+                                 race.mapId, race.bikeId, race.level, race.gold, race.stars, race.residentMebibytes,
+                                 race.homeMebibytes);
+        if (race.homeMebibytes > 0) atHome.push_back(race.homeMebibytes);
     }
     report["roads"] = career.roadsCleared;
     report["challenges"] = career.challengesRidden;
@@ -35,9 +38,10 @@ void RunCareer(Invocation& call, Json& report) {
     report["mails"] = career.mailsCollected;
     report["bikes_bought"] = career.bikesBought;
     report["enhancements"] = career.enhancements;
-    if (career.races.size() < SettledRace) return;
-    report["rss_mib_fifth"] = std::lround(career.races[SettledRace - 1].residentMebibytes);
-    report["rss_mib_last"] = std::lround(career.races.back().residentMebibytes);
+    // Both on the main screen, after the fifth road and after the last race.
+    if (atHome.size() < SettledRace) return;
+    report["rss_mib_fifth"] = std::lround(atHome[SettledRace - 1]);
+    report["rss_mib_last"] = std::lround(atHome.back());
 }
 
 } // namespace Playtest
