@@ -14,13 +14,15 @@
 namespace Platform {
 namespace {
 
-bool TakesTouch(const Component& component, const Placement& placement, Vec2 screenPoint) {
+/// `inside`: the point lies in the node's own rectangle. Only a pointer handler's margin reaches beyond it, so the
+/// other casts, which cost more than that test, are left for the few nodes under the finger.
+bool TakesTouch(const Component& component, const Placement& placement, Vec2 screenPoint, bool inside) {
     if (!component.IsActive()) return false;
     if (const auto* handler = dynamic_cast<const PointerHandler*>(&component))
         return placement.Contains(screenPoint, handler->TouchMargin());
+    if (!inside) return false;
     const auto* graphic = dynamic_cast<const Graphic*>(&component);
-    const bool solid = graphic ? graphic->blocksTouches : dynamic_cast<const DragHandler*>(&component) != nullptr;
-    return solid && placement.Contains(screenPoint);
+    return graphic ? graphic->blocksTouches : dynamic_cast<const DragHandler*>(&component) != nullptr;
 }
 
 int DepthInTree(const LayoutRule* rule) {
@@ -42,10 +44,12 @@ UiSystem::~UiSystem() = default;
 std::vector<Node*> UiSystem::HitAll(Vec2 screenPoint) const {
     std::vector<Node*> hits;
     const auto test = [&](const ShownNode& shown) {
-        const auto takes = [&](const auto& component) { return TakesTouch(*component, shown.placement, screenPoint); };
-        if (shown.blocksTouches && shown.clip.Contains(screenPoint) &&
-            std::ranges::any_of(shown.node->Components(), takes))
-            hits.push_back(shown.node);
+        if (!shown.blocksTouches || !shown.clip.Contains(screenPoint)) return;
+        const bool inside = shown.placement.Contains(screenPoint);
+        const auto takes = [&](const auto& component) {
+            return TakesTouch(*component, shown.placement, screenPoint, inside);
+        };
+        if (std::ranges::any_of(shown.node->Components(), takes)) hits.push_back(shown.node);
     };
     for (const Canvas* canvas : Canvases())
         WalkCanvas(*canvas, test);
