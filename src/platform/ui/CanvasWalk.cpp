@@ -3,6 +3,7 @@
 #include "platform/core/Node.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystem.h"
 
 namespace Platform {
 namespace {
@@ -19,8 +20,16 @@ void ApplyGroup(ShownNode& shown, const Node& node) {
     }
 }
 
+/// The first clip on the node, as Node::Get would find it.
+const UiClip* ClipOn(const Node& node) {
+    const UiSystem& ui = Use<UiSystem>();
+    for (const auto& component : node.Components())
+        if (ui.RolesOf(*component).clips) return static_cast<const UiClip*>(component.get());
+    return nullptr;
+}
+
 void ApplyClip(ShownNode& shown) {
-    const UiClip* clip = shown.node->Get<UiClip>();
+    const UiClip* clip = ClipOn(*shown.node);
     if (!clip || !clip->IsEnabled()) return;
     const auto& [left, bottom, right, top] = clip->overhang;
     const Rect& area = shown.placement.area;

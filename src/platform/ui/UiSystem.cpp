@@ -14,15 +14,14 @@
 namespace Platform {
 namespace {
 
-/// `inside`: the point lies in the node's own rectangle. Only a pointer handler's margin reaches beyond it, so the
-/// other casts, which cost more than that test, are left for the few nodes under the finger.
+/// `inside`: the point lies in the node's own rectangle, which only a pointer handler's margin reaches beyond.
 bool TakesTouch(const Component& component, const Placement& placement, Vec2 screenPoint, bool inside) {
     if (!component.IsActive()) return false;
-    if (const auto* handler = dynamic_cast<const PointerHandler*>(&component))
-        return placement.Contains(screenPoint, handler->TouchMargin());
+    const UiRoles& roles = Use<UiSystem>().RolesOf(component);
+    if (roles.handlesPointer)
+        return placement.Contains(screenPoint, dynamic_cast<const PointerHandler&>(component).TouchMargin());
     if (!inside) return false;
-    const auto* graphic = dynamic_cast<const Graphic*>(&component);
-    return graphic ? graphic->blocksTouches : dynamic_cast<const DragHandler*>(&component) != nullptr;
+    return roles.draws ? static_cast<const Graphic&>(component).blocksTouches : roles.handlesDrag;
 }
 
 int DepthInTree(const LayoutRule* rule) {
@@ -60,6 +59,19 @@ std::vector<Node*> UiSystem::HitAll(Vec2 screenPoint) const {
 Node* UiSystem::Hit(Vec2 screenPoint) const {
     const std::vector<Node*> hits = HitAll(screenPoint);
     return hits.empty() ? nullptr : hits.front();
+}
+
+const UiRoles& UiSystem::RolesOf(const Component& component) const {
+    const std::type_info* type = &typeid(component);
+    auto known = _roles.find(type);
+    if (known == _roles.end()) {
+        const UiRoles roles{.clips = dynamic_cast<const UiClip*>(&component) != nullptr,
+                            .draws = dynamic_cast<const Graphic*>(&component) != nullptr,
+                            .handlesPointer = dynamic_cast<const PointerHandler*>(&component) != nullptr,
+                            .handlesDrag = dynamic_cast<const DragHandler*>(&component) != nullptr};
+        known = _roles.emplace(type, roles).first;
+    }
+    return known->second;
 }
 
 std::vector<Canvas*> UiSystem::Canvases() const {
