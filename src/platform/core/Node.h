@@ -89,15 +89,8 @@ public:
     /// The first `T` on this node, or null.
     template <class T>
     T* Get() const {
-        for (const auto& component : _components) {
-            // A final class has no heirs, so comparing the exact type is enough, and much cheaper than a cast that
-            // searches the hierarchy; the canvas walk asks for such classes at every node of every frame.
-            if constexpr (std::is_final_v<T>) {
-                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
-            } else if (T* match = dynamic_cast<T*>(component.get())) {
-                return match;
-            }
-        }
+        for (const auto& component : _components)
+            if (T* match = As<T>(component.get())) return match;
         return nullptr;
     }
 
@@ -135,7 +128,7 @@ public:
     std::vector<T*> GetAllInTree(Include include = Include::Active) const {
         std::vector<T*> matches;
         for (Component* component : ComponentsInTree(include))
-            if (T* match = dynamic_cast<T*>(component)) matches.push_back(match);
+            if (T* match = As<T>(component)) matches.push_back(match);
         return matches;
     }
 
@@ -185,6 +178,17 @@ private:
     friend Node& Instantiate(const Template&, Node*, const Builder&);
 
     using NodeList = std::vector<std::unique_ptr<Node>>;
+
+    /// A final class has no heirs, so comparing the exact type is enough, and much cheaper than a cast that searches
+    /// the hierarchy; the canvas walk asks for such classes at every node of every frame.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
 
     static Node& Insert(std::unique_ptr<Node> node, Node* parent);
     static NodeList& ListUnder(Node* parent);
