@@ -65,7 +65,9 @@ const UiRoles& UiSystem::RolesOf(const Component& component) const {
     const std::type_info* type = &typeid(component);
     auto known = _roles.find(type);
     if (known == _roles.end()) {
-        const UiRoles roles{.clips = dynamic_cast<const UiClip*>(&component) != nullptr,
+        const UiRoles roles{.groups = dynamic_cast<const UiGroup*>(&component) != nullptr,
+                            .isCanvas = dynamic_cast<const Canvas*>(&component) != nullptr,
+                            .clips = dynamic_cast<const UiClip*>(&component) != nullptr,
                             .draws = dynamic_cast<const Graphic*>(&component) != nullptr,
                             .handlesPointer = dynamic_cast<const PointerHandler*>(&component) != nullptr,
                             .handlesDrag = dynamic_cast<const DragHandler*>(&component) != nullptr};

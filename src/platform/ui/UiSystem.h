@@ -24,6 +24,8 @@ class PointerRouter;
 
 /// What a class of component is to the walks over the interface.
 struct UiRoles {
+    bool groups = false;         ///< A UiGroup.
+    bool isCanvas = false;       ///< A Canvas, where another interface begins.
     bool clips = false;          ///< A UiClip, or a kind of one.
     bool draws = false;          ///< A Graphic.
     bool handlesPointer = false; ///< Also a PointerHandler.
