@@ -32,6 +32,7 @@ void Canvas::Paint(Painter& painter) {
             static_cast<Graphic&>(*component).Paint(painter, shown.placement, shown.alpha);
             painter.PopClip();
         }
+        return true;
     });
 }
 

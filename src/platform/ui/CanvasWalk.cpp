@@ -48,11 +48,10 @@ void ApplyClip(ShownNode& shown, const UiClip* clip) {
     shown.insideClip = true;
 }
 
-void Walk(ShownNode shown, const WalkParts& parts, const std::function<void(const ShownNode&)>& visit) {
+void Walk(ShownNode shown, const WalkParts& parts, const std::function<bool(const ShownNode&)>& visit) {
     ApplyGroup(shown, parts.group);
     ApplyClip(shown, parts.clip);
-    if (shown.alpha <= 0 || shown.clip.IsEmpty() || shown.placement.IsCollapsed()) return;
-    visit(shown);
+    if (shown.alpha <= 0 || shown.clip.IsEmpty() || shown.placement.IsCollapsed() || !visit(shown)) return;
 
     for (int i = 0; i < shown.node->ChildCount(); ++i) {
         Node& child = shown.node->Child(i);
@@ -68,7 +67,7 @@ void Walk(ShownNode shown, const WalkParts& parts, const std::function<void(cons
 
 } // namespace
 
-void WalkCanvas(const Canvas& canvas, const std::function<void(const ShownNode&)>& visit) {
+void WalkCanvas(const Canvas& canvas, const std::function<bool(const ShownNode&)>& visit) {
     Node& root = canvas.GetNode();
     ShownNode shown{.node = &root, .placement = Placement::Of(root), .clip = {Vec2(0), Use<Screen>().Size()}};
     for (const Node* above = root.Parent(); above; above = above->Parent())

@@ -42,13 +42,15 @@ UiSystem::~UiSystem() = default;
 
 std::vector<Node*> UiSystem::HitAll(Vec2 screenPoint) const {
     std::vector<Node*> hits;
+    // Nothing below a node that lets touches through, or that is cut off where the finger is, can be touched there.
     const auto test = [&](const ShownNode& shown) {
-        if (!shown.blocksTouches || !shown.clip.Contains(screenPoint)) return;
+        if (!shown.blocksTouches || !shown.clip.Contains(screenPoint)) return false;
         const bool inside = shown.placement.Contains(screenPoint);
         const auto takes = [&](const auto& component) {
             return TakesTouch(*component, shown.placement, screenPoint, inside);
         };
         if (std::ranges::any_of(shown.node->Components(), takes)) hits.push_back(shown.node);
+        return true;
     };
     for (const Canvas* canvas : Canvases())
         WalkCanvas(*canvas, test);

@@ -103,13 +103,16 @@ TEST_F(ControlsTest, WhatATouchLandsOnAndHowFarAMarginReaches) {
     window.Add<UiClip>();
     Node& clipped = Box(window, {0, 0}, {200, 100}, "Clipped");
     clipped.Add<UiShape>();
+    Node& veil = Box(root, {600, 0}, {100, 100}, "Veil");
+    veil.Add<UiGroup>().blocksTouches = false;
+    Box(veil, {0, 0}, {100, 100}, "Shade").Add<UiShape>();
 
     const struct {
         Vec2 point;
         Node* hit;
     } cases[] = {
-        {{310, 150}, &button.GetNode()}, {{330, 150}, nullptr}, {{450, 50}, &pad},
-        {{450, 250}, nullptr},           {{50, 450}, &clipped}, {{150, 450}, nullptr},
+        {{310, 150}, &button.GetNode()}, {{330, 150}, nullptr}, {{450, 50}, &pad},    {{450, 250}, nullptr},
+        {{50, 450}, &clipped},           {{150, 450}, nullptr}, {{650, 50}, nullptr},
     };
     for (const auto& [point, hit] : cases)
         EXPECT_EQ(ui.Hit(point), hit) << point.x << ", " << point.y;
