@@ -127,8 +127,7 @@ public:
     template <class T>
     std::vector<T*> GetAllInTree(Include include = Include::Active) const {
         std::vector<T*> matches;
-        for (Component* component : ComponentsInTree(include))
-            if (T* match = As<T>(component)) matches.push_back(match);
+        CollectInTree(include, matches);
         return matches;
     }
 
@@ -197,8 +196,15 @@ private:
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     bool Matches(Include include) const { return !_destroyed && (_active || include == Include::Inactive); }
-    std::vector<Component*> ComponentsInTree(Include include) const;
-    void CollectComponents(Include include, std::vector<Component*>& into) const;
+    std::vector<Component*> ComponentsInTree(Include include) const { return GetAllInTree<Component>(include); }
+    /// Adds the `T`s on this node and below, depth first; below a destroyed node, destroyed ones too.
+    template <class T>
+    void CollectInTree(Include include, std::vector<T*>& into) const {
+        for (const auto& component : _components)
+            if (T* match = As<T>(component.get())) into.push_back(match);
+        for (const auto& child : _children)
+            if (_destroyed || child->Matches(include)) child->CollectInTree(include, into);
+    }
 
     void RefreshActivation();
     void UpdateActiveFlags(std::vector<Component*>& affected);
