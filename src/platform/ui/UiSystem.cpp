@@ -15,9 +15,9 @@ namespace Platform {
 namespace {
 
 /// `inside`: the point lies in the node's own rectangle, which only a pointer handler's margin reaches beyond.
-bool TakesTouch(const Component& component, const Placement& placement, Vec2 screenPoint, bool inside) {
+bool TakesTouch(const Component& component, const UiRoles& roles, const Placement& placement, Vec2 screenPoint,
+                bool inside) {
     if (!component.IsActive()) return false;
-    const UiRoles& roles = Use<UiSystem>().RolesOf(component);
     if (roles.handlesPointer)
         return placement.Contains(screenPoint, dynamic_cast<const PointerHandler&>(component).TouchMargin());
     if (!inside) return false;
@@ -47,7 +47,7 @@ std::vector<Node*> UiSystem::HitAll(Vec2 screenPoint) const {
         if (!shown.blocksTouches || !shown.clip.Contains(screenPoint)) return false;
         const bool inside = shown.placement.Contains(screenPoint);
         const auto takes = [&](const auto& component) {
-            return TakesTouch(*component, shown.placement, screenPoint, inside);
+            return TakesTouch(*component, RolesOf(*component), shown.placement, screenPoint, inside);
         };
         if (std::ranges::any_of(shown.node->Components(), takes)) hits.push_back(shown.node);
         return true;
