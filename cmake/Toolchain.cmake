@@ -12,6 +12,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1)
 add_compile_options(-Wno-restrict)
 # A repeatable simulation needs the same rounding wherever an expression is compiled.
 add_compile_options(-ffp-contract=off)
+# g++ leaves glm's vector and matrix operators as calls that pass every column through memory, and stalls on reading
+# them back; inlined, they cost a fraction. Inlining changes no result.
+add_compile_definitions(GLM_FORCE_INLINE)
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
 
 if(SKARVEL_SANITIZE)

@@ -186,19 +186,6 @@ void Node::ThrowMissing(const std::type_info& type) const {
     throw std::logic_error(Path() + " has no " + TypeName(type));
 }
 
-std::vector<Component*> Node::ComponentsInTree(Include include) const {
-    std::vector<Component*> components;
-    CollectComponents(include, components);
-    return components;
-}
-
-void Node::CollectComponents(Include include, std::vector<Component*>& into) const {
-    for (const auto& component : _components)
-        into.push_back(component.get());
-    for (const auto& child : _children)
-        if (_destroyed || child->Matches(include)) child->CollectComponents(include, into);
-}
-
 // All flags change before any step runs, and each step checks them again, so a step may switch any node on or off.
 // The pointers stay good meanwhile, since nothing is freed before the end of the frame.
 void Node::RefreshActivation() {

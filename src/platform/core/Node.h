@@ -89,15 +89,8 @@ public:
     /// The first `T` on this node, or null.
     template <class T>
     T* Get() const {
-        for (const auto& component : _components) {
-            // A final class has no heirs, so comparing the exact type is enough, and much cheaper than a cast that
-            // searches the hierarchy; the canvas walk asks for such classes at every node of every frame.
-            if constexpr (std::is_final_v<T>) {
-                if (typeid(*component) == typeid(T)) return static_cast<T*>(component.get());
-            } else if (T* match = dynamic_cast<T*>(component.get())) {
-                return match;
-            }
-        }
+        for (const auto& component : _components)
+            if (T* match = As<T>(component.get())) return match;
         return nullptr;
     }
 
@@ -134,8 +127,7 @@ public:
     template <class T>
     std::vector<T*> GetAllInTree(Include include = Include::Active) const {
         std::vector<T*> matches;
-        for (Component* component : ComponentsInTree(include))
-            if (T* match = dynamic_cast<T*>(component)) matches.push_back(match);
+        CollectInTree(include, matches);
         return matches;
     }
 
@@ -186,6 +178,17 @@ private:
 
     using NodeList = std::vector<std::unique_ptr<Node>>;
 
+    /// A final class has no heirs, so comparing the exact type is enough, and much cheaper than a cast that searches
+    /// the hierarchy; the canvas walk asks for such classes at every node of every frame.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+
     static Node& Insert(std::unique_ptr<Node> node, Node* parent);
     static NodeList& ListUnder(Node* parent);
     std::unique_ptr<Node> Extract();
@@ -193,8 +196,15 @@ private:
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     bool Matches(Include include) const { return !_destroyed && (_active || include == Include::Inactive); }
-    std::vector<Component*> ComponentsInTree(Include include) const;
-    void CollectComponents(Include include, std::vector<Component*>& into) const;
+    std::vector<Component*> ComponentsInTree(Include include) const { return GetAllInTree<Component>(include); }
+    /// Adds the `T`s on this node and below, depth first; below a destroyed node, destroyed ones too.
+    template <class T>
+    void CollectInTree(Include include, std::vector<T*>& into) const {
+        for (const auto& component : _components)
+            if (T* match = As<T>(component.get())) into.push_back(match);
+        for (const auto& child : _children)
+            if (_destroyed || child->Matches(include)) child->CollectInTree(include, into);
+    }
 
     void RefreshActivation();
     void UpdateActiveFlags(std::vector<Component*>& affected);

@@ -26,11 +26,8 @@ public:
     template <class T>
     std::vector<T*> FindComponents(Include include = Include::Active) const {
         std::vector<T*> matches;
-        for (const auto& root : _roots) {
-            if (!root->Matches(include)) continue;
-            for (T* match : root->GetAllInTree<T>(include))
-                matches.push_back(match);
-        }
+        for (const auto& root : _roots)
+            if (root->Matches(include)) root->CollectInTree(include, matches);
         return matches;
     }
 

@@ -16,7 +16,7 @@ enum class ColliderKind {
 
 /// Gives its node a shape to touch, for as long as the component is active. It follows the node, and is part of the
 /// nearest rigid body on the node or above it; without one it is scenery that nothing can move.
-class Collider : public Component {
+class Collider final : public Component {
 public:
     explicit Collider(Shape shape, ContactLayer layer = {}, ColliderKind kind = ColliderKind::Solid);
 

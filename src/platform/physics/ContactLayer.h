@@ -15,6 +15,7 @@ struct ContactLayer {
     ContactMask meets = AllContactLayers;
 
     constexpr bool Meets(ContactLayer other) const { return (meets & other.is) != 0 && (other.meets & is) != 0; }
+    constexpr bool operator==(const ContactLayer&) const = default;
 };
 
 } // namespace Platform

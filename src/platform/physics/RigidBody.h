@@ -10,7 +10,7 @@ namespace Platform {
 
 /// Lets the simulation move its node. The node's pose and the fields below are read before every step and written
 /// after it, so game code may set any of them at any time.
-class RigidBody : public Component {
+class RigidBody final : public Component {
 public:
     float Speed() const { return glm::length(Velocity); }
 

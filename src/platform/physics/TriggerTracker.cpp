@@ -8,21 +8,30 @@ void TriggerTracker::Detect(std::span<ColliderProxy* const> solids, std::span<Co
     _earlier.swap(_visits);
     _visits.clear();
 
-    ContactMask wanted = 0;
-    for (const ColliderProxy* trigger : triggers) {
-        wanted |= trigger->component->Layer.meets;
-    }
+    _meetable.clear();
     for (const ColliderProxy* solid : solids) {
-        if ((solid->component->Layer.is & wanted) == 0) {
-            continue;
-        }
-        for (const ColliderProxy* trigger : triggers) {
-            if (solid->CanMeet(*trigger)) {
+        for (const ColliderProxy* trigger : MeetableBy(solid->component->Layer, triggers)) {
+            if (solid->body != trigger->body) {
                 Test(*solid, *trigger);
             }
         }
     }
     std::ranges::stable_sort(_visits, std::greater{}, &Visit::remaining);
+}
+
+const std::vector<const ColliderProxy*>& TriggerTracker::MeetableBy(ContactLayer layer,
+                                                                    std::span<ColliderProxy* const> triggers) {
+    const auto known = std::ranges::find(_meetable, layer, &Meetable::layer);
+    if (known != _meetable.end()) {
+        return known->triggers;
+    }
+    Meetable& meetable = _meetable.emplace_back(Meetable{layer, {}});
+    for (const ColliderProxy* trigger : triggers) {
+        if (layer.Meets(trigger->component->Layer)) {
+            meetable.triggers.push_back(trigger);
+        }
+    }
+    return meetable.triggers;
 }
 
 // Looks back along the way that the visitor came in this step, as the trigger saw it.

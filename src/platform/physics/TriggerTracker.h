@@ -20,8 +20,17 @@ private:
         float remaining; ///< Metres that the visitor went on after it came in.
     };
 
+    /// The triggers that colliders of one layer can meet, in the order of the list they came from.
+    struct Meetable {
+        ContactLayer layer;
+        std::vector<const ColliderProxy*> triggers;
+    };
+
+    const std::vector<const ColliderProxy*>& MeetableBy(ContactLayer layer, std::span<ColliderProxy* const> triggers);
     void Test(const ColliderProxy& solid, const ColliderProxy& trigger);
 
+    /// Made anew in every step. The solids share a handful of layers, so each list serves many.
+    std::vector<Meetable> _meetable;
     std::vector<Visit> _visits;
     std::vector<Visit> _earlier;
     std::vector<TouchPoint> _touches;

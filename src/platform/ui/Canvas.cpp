@@ -24,14 +24,15 @@ Vec2 Canvas::Size() const {
 }
 
 void Canvas::Paint(Painter& painter) {
-    WalkCanvas(*this, [&painter](const ShownNode& shown) {
+    const UiSystem& ui = Use<UiSystem>();
+    WalkCanvas(*this, [&painter, &ui](const ShownNode& shown) {
         for (const auto& component : shown.node->Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->IsActive()) continue;
+            if (!ui.RolesOf(*component).draws || !component->IsActive()) continue;
             painter.PushClip(shown.clip);
-            graphic->Paint(painter, shown.placement, shown.alpha);
+            static_cast<Graphic&>(*component).Paint(painter, shown.placement, shown.alpha);
             painter.PopClip();
         }
+        return true;
     });
 }
 

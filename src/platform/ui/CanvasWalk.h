@@ -19,9 +19,10 @@ struct ShownNode {
     bool blocksTouches = true;
 };
 
-/// Visits a canvas in drawing order. It passes over what is inactive, faded out or scaled to nothing, and over the
-/// canvases inside it. `visit` must not change the tree.
-void WalkCanvas(const Canvas& canvas, const std::function<void(const ShownNode&)>& visit);
+/// Visits a canvas in drawing order. It passes over what is inactive, faded out or scaled to nothing, over the
+/// canvases inside it, and over what lies below a node for which `visit` returns false. `visit` must not change the
+/// tree.
+void WalkCanvas(const Canvas& canvas, const std::function<bool(const ShownNode&)>& visit);
 
 /// False below a group that is not interactable.
 bool HearsTouches(const Node& node);

@@ -64,14 +64,14 @@ void LayoutRule::Put(UiRect& child, UiAxis axis, float distance) {
     if (child.Offset()[axis] != offset) child.SetOffset(axis, offset);
 }
 
-std::vector<UiRect*> LayoutRule::Items(UiAxis axis) const {
-    std::vector<UiRect*> items;
+std::span<UiRect* const> LayoutRule::Items(UiAxis axis) {
+    _items.clear();
     for (int i = 0; i < GetNode().ChildCount(); ++i) {
         const Node& child = GetNode().Child(i);
         UiRect* rect = child.IsActive() && !child.IsDestroyed() ? child.Get<UiRect>() : nullptr;
-        if (rect && !rect->floats && !rect->Stretches(axis)) items.push_back(rect);
+        if (rect && !rect->floats && !rect->Stretches(axis)) _items.push_back(rect);
     }
-    return items;
+    return _items;
 }
 
 void LayoutRule::OnActivate() {
@@ -90,7 +90,7 @@ void RebuildLayout(Node& node) {
 }
 
 void LayoutGroup::Apply() {
-    const std::vector<UiRect*> items = Items(axis);
+    const std::span<UiRect* const> items = Items(axis);
     Enclose(fit, Measure(items) + Total(padding));
     const Rect inner = Inner(GetNode(), padding);
     if (!Fits(fit, axis)) ShareOut(items, inner.Size()[axis]);
@@ -130,7 +130,7 @@ Vec2 LayoutGroup::Measure(std::span<UiRect* const> items) const {
 }
 
 void GridLayout::Apply() {
-    const std::vector<UiRect*> items = Items(AlongY);
+    const std::span<UiRect* const> items = Items(AlongY);
     const int perRow = std::max(columns, 1);
     const int count = static_cast<int>(items.size());
     const Vec2 pitch = cellSize + spacing;

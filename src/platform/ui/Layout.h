@@ -23,7 +23,8 @@ protected:
     /// Pins a child so that its low edge lies `distance` from the parent's left or bottom edge.
     void Put(UiRect& child, UiAxis axis, float distance);
     /// The children that take part: active, with a UiRect that does not float and does not stretch along `axis`.
-    std::vector<UiRect*> Items(UiAxis axis) const;
+    /// Good until the next call; the rule keeps the list, to spare an allocation in every frame.
+    std::span<UiRect* const> Items(UiAxis axis);
 
 private:
     virtual void Apply() = 0;
@@ -31,6 +32,7 @@ private:
     void OnDeactivate() final;
 
     bool _moved = false;
+    std::vector<UiRect*> _items;
 };
 
 /// Applies the rules on and below a node now, for code that needs the resulting sizes at once.

@@ -15,6 +15,7 @@ void ForEachVisible(const std::function<void(const ShownNode&, const Rect& bound
         // A node with no area of its own, such as a holder of others, still counts where it stands.
         if (bounds.Width() >= 0 && bounds.Height() >= 0 && (!bounds.IsEmpty() || shown.placement.area.IsEmpty()))
             visit(shown, bounds);
+        return true;
     };
     for (const Canvas* canvas : Use<UiSystem>().Canvases())
         WalkCanvas(*canvas, filter);

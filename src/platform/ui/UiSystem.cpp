@@ -14,13 +14,14 @@
 namespace Platform {
 namespace {
 
-bool TakesTouch(const Component& component, const Placement& placement, Vec2 screenPoint) {
+/// `inside`: the point lies in the node's own rectangle, which only a pointer handler's margin reaches beyond.
+bool TakesTouch(const Component& component, const UiRoles& roles, const Placement& placement, Vec2 screenPoint,
+                bool inside) {
     if (!component.IsActive()) return false;
-    if (const auto* handler = dynamic_cast<const PointerHandler*>(&component))
-        return placement.Contains(screenPoint, handler->TouchMargin());
-    const auto* graphic = dynamic_cast<const Graphic*>(&component);
-    const bool solid = graphic ? graphic->blocksTouches : dynamic_cast<const DragHandler*>(&component) != nullptr;
-    return solid && placement.Contains(screenPoint);
+    if (roles.handlesPointer)
+        return placement.Contains(screenPoint, dynamic_cast<const PointerHandler&>(component).TouchMargin());
+    if (!inside) return false;
+    return roles.draws ? static_cast<const Graphic&>(component).blocksTouches : roles.handlesDrag;
 }
 
 int DepthInTree(const LayoutRule* rule) {
@@ -41,11 +42,15 @@ UiSystem::~UiSystem() = default;
 
 std::vector<Node*> UiSystem::HitAll(Vec2 screenPoint) const {
     std::vector<Node*> hits;
+    // Nothing below a node that lets touches through, or that is cut off where the finger is, can be touched there.
     const auto test = [&](const ShownNode& shown) {
-        const auto takes = [&](const auto& component) { return TakesTouch(*component, shown.placement, screenPoint); };
-        if (shown.blocksTouches && shown.clip.Contains(screenPoint) &&
-            std::ranges::any_of(shown.node->Components(), takes))
-            hits.push_back(shown.node);
+        if (!shown.blocksTouches || !shown.clip.Contains(screenPoint)) return false;
+        const bool inside = shown.placement.Contains(screenPoint);
+        const auto takes = [&](const auto& component) {
+            return TakesTouch(*component, RolesOf(*component), shown.placement, screenPoint, inside);
+        };
+        if (std::ranges::any_of(shown.node->Components(), takes)) hits.push_back(shown.node);
+        return true;
     };
     for (const Canvas* canvas : Canvases())
         WalkCanvas(*canvas, test);
@@ -56,6 +61,21 @@ std::vector<Node*> UiSystem::HitAll(Vec2 screenPoint) const {
 Node* UiSystem::Hit(Vec2 screenPoint) const {
     const std::vector<Node*> hits = HitAll(screenPoint);
     return hits.empty() ? nullptr : hits.front();
+}
+
+const UiRoles& UiSystem::RolesOf(const Component& component) const {
+    const std::type_info* type = &typeid(component);
+    auto known = _roles.find(type);
+    if (known == _roles.end()) {
+        const UiRoles roles{.groups = dynamic_cast<const UiGroup*>(&component) != nullptr,
+                            .isCanvas = dynamic_cast<const Canvas*>(&component) != nullptr,
+                            .clips = dynamic_cast<const UiClip*>(&component) != nullptr,
+                            .draws = dynamic_cast<const Graphic*>(&component) != nullptr,
+                            .handlesPointer = dynamic_cast<const PointerHandler*>(&component) != nullptr,
+                            .handlesDrag = dynamic_cast<const DragHandler*>(&component) != nullptr};
+        known = _roles.emplace(type, roles).first;
+    }
+    return known->second;
 }
 
 std::vector<Canvas*> UiSystem::Canvases() const {

@@ -10,14 +10,27 @@
 
 #include <filesystem>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace Platform {
 
 class Canvas;
+class Component;
 class Fonts;
 class LayoutRule;
 class Node;
 class PointerRouter;
+
+/// What a class of component is to the walks over the interface.
+struct UiRoles {
+    bool groups = false;         ///< A UiGroup.
+    bool isCanvas = false;       ///< A Canvas, where another interface begins.
+    bool clips = false;          ///< A UiClip, or a kind of one.
+    bool draws = false;          ///< A Graphic.
+    bool handlesPointer = false; ///< Also a PointerHandler.
+    bool handlesDrag = false;    ///< Also a DragHandler.
+};
 
 /// Add it after Screen and Input, and after the Renderer if there is one.
 class UiSystem : public System {
@@ -34,6 +47,10 @@ public:
     std::vector<Canvas*> Canvases() const;
     Fonts& GetFonts() { return *_fonts; }
 
+    /// Found by casting once for each class and then looked up: a cast searches the class hierarchy, which costs far
+    /// more, and the walks ask about every component of every node several times a frame.
+    const UiRoles& RolesOf(const Component& component) const;
+
     void OnPrepareDraw() override;
 
 private:
@@ -45,6 +62,8 @@ private:
     std::vector<Canvas*> _canvases;
     std::vector<LayoutRule*> _layoutRules;
     std::uint64_t _sortedRevision = 0;
+    /// By the address of each class's type_info, which stays where it is while the program runs.
+    mutable std::unordered_map<const std::type_info*, UiRoles> _roles;
 };
 
 } // namespace Platform

@@ -102,7 +102,7 @@ ChallengeBlockManager& AddChallengeCourse(Node& parent) {
 
 void RegisterCourseContent() {
     Templates& templates = Use<Templates>();
-    templates.Register("Enemy/e001", BuildRival);
+    templates.Register("Enemy/e001", RivalBuilder());
     templates.RegisterBuilder("Track", BuildTrack);
     templates.RegisterBuilder("RoadBlock", [](Node& root, const Json& values) {
         BuildRoadBlock(root, Use<Art::WorldArt>().Block(values.at("name").get<std::string>()));

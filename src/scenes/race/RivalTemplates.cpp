@@ -25,9 +25,7 @@ constexpr CapsuleShape Body{.from = {0, 0.6f, -0.4f}, .to = {0, 0.6f, 0.4f}, .ra
 /// Reaches both walls from any lane, just ahead of the front wheel: whoever meets it has got past.
 constexpr BoxShape OvertakingLine{.size = {4 * Art::RoadShape::HalfWidth, 2, 0.2f}, .center = {0, 1, 1.6f}};
 
-} // namespace
-
-void BuildRival(Node& root) {
+void BuildRival(Node& root, const Curve& acceleration) {
     const Art::BikeParts parts = Art::BuildRivalBike(root);
     root.Add<Interpolator>();
 
@@ -44,7 +42,14 @@ void BuildRival(Node& root) {
     EnemyController& enemy = root.Add<EnemyController>();
     enemy.HandleType = parts.handleType;
     enemy.StemTransform = parts.stem;
-    enemy.AccelerationCurve = Curve::FromJson(Use<Resources>().ReadJson("world/items.json").at("rivalAcceleration"));
+    enemy.AccelerationCurve = acceleration;
+}
+
+} // namespace
+
+Builder RivalBuilder() {
+    return [acceleration = Curve::FromJson(Use<Resources>().ReadJson("world/items.json").at("rivalAcceleration"))](
+               Node& root) { BuildRival(root, acceleration); };
 }
 
 Template RivalManagerTemplate(const Json& figures) {

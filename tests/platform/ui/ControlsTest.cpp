@@ -91,6 +91,33 @@ TEST_F(ControlsTest, HitsComeTopmostFirstBySortOrderThenByTreeOrder) {
     EXPECT_FALSE(FindVisible("Panel/Ok"));
 }
 
+/// Takes drags, and draws nothing.
+struct DragPad final : Component, DragHandler {};
+
+TEST_F(ControlsTest, WhatATouchLandsOnAndHowFarAMarginReaches) {
+    button.touchMargin = 20;
+    Node& pad = Box(root, {400, 0}, {100, 100}, "Pad");
+    pad.Add<DragPad>();
+    Box(root, {400, 200}, {100, 100}, "Caption").Add<Label>("Labels let touches through");
+    Node& window = Box(root, {0, 400}, {100, 100}, "Window");
+    window.Add<UiClip>();
+    Node& clipped = Box(window, {0, 0}, {200, 100}, "Clipped");
+    clipped.Add<UiShape>();
+    Node& veil = Box(root, {600, 0}, {100, 100}, "Veil");
+    veil.Add<UiGroup>().blocksTouches = false;
+    Box(veil, {0, 0}, {100, 100}, "Shade").Add<UiShape>();
+
+    const struct {
+        Vec2 point;
+        Node* hit;
+    } cases[] = {
+        {{310, 150}, &button.GetNode()}, {{330, 150}, nullptr}, {{450, 50}, &pad},    {{450, 250}, nullptr},
+        {{50, 450}, &clipped},           {{150, 450}, nullptr}, {{650, 50}, nullptr},
+    };
+    for (const auto& [point, hit] : cases)
+        EXPECT_EQ(ui.Hit(point), hit) << point.x << ", " << point.y;
+}
+
 TEST_F(ControlsTest, AButtonMayBeDestroyedByItsClickOrUnderTheFinger) {
     Node& other = Box(root, {400, 400}, {100, 100});
     other.Add<Button>().Clicked.Subscribe(root, [this] { ++clicks; });
