@@ -28,6 +28,7 @@ constexpr float OverheadHeight = 7;
 
 /// It is built like any block and turned round, so it lies behind the start.
 constexpr RoadShape StartShape{40, 0};
+/// From the start line down the road: at the count-down the banner frames the starting lights.
 constexpr float StartArchDistance = 16;
 /// Long enough for the fastest bike to roll out.
 constexpr RoadShape FinishShape{75, 0};
@@ -125,7 +126,7 @@ BlockController& AddBlockController(Node& root, RoadShape road, THEME theme) {
     return block;
 }
 
-void BuildStartBlock(Node& root, THEME theme) {
+void BuildStartBlock(Node& root, THEME theme, float archDistance) {
     Node& entry = root.AddChild(std::string(MapConstants::IN));
     entry.AddChild(std::string(MapConstants::CENTER));
     entry.AddChild(std::string(MapConstants::RIGHT)).SetLocalPosition(Right);
@@ -133,7 +134,7 @@ void BuildStartBlock(Node& root, THEME theme) {
     Art::AddSurfaces(root, StartShape, theme);
     Art::AddScenery(root, {theme, StartShape, StartDressing, SceneryPlan::Kind::DeadEnd});
     AddEndWall(AddSideWalls(root, StartShape), StartShape.length);
-    AddArch(root, Art::Arch::Start, {Forward * -StartArchDistance});
+    AddArch(root, Art::Arch::Start, {Forward * -archDistance});
 }
 
 void BuildFinishBlock(Node& root, THEME theme) {
@@ -193,15 +194,22 @@ void SetUpBlocks(AbsMapBlockManager& course) {
     }
 
     for (const THEME theme : MapConstants::Themes) {
-        course.ThemeMapConfigs[IndexOf(theme)] = {
-            {"StartLine", [theme](Node& root) { BuildStartBlock(root, theme); }},
-            {"FinishLine", [theme](Node& root) { BuildFinishBlock(root, theme); }},
-            {"BackWall", [theme](Node& root) { BuildBackWall(root, theme); }}};
+        ThemeMapConfig& ends = course.ThemeMapConfigs[IndexOf(theme)];
+        ends.FinishBlockPrefab = {"FinishLine", [theme](Node& root) { BuildFinishBlock(root, theme); }};
+        ends.BackBlockPrefab = {"BackWall", [theme](Node& root) { BuildBackWall(root, theme); }};
     }
+    PlaceStartArch(course, StartArchDistance);
     course.CheckPointPrefab = {"CheckPoint", BuildCheckPoint};
     course.StartCurveColliderPrefab = {"StartCurve", [](Node& root) { MakeMarker(root, Tag::StartCurve); }};
     course.EndCurveColliderPrefab = {"EndCurve",
                                      [](Node& root) { MakeMarker(root, Tag::EndCurve).Add<EndCurveInfo>(); }};
+}
+
+void PlaceStartArch(AbsMapBlockManager& course, float distance) {
+    for (const THEME theme : MapConstants::Themes) {
+        course.ThemeMapConfigs[IndexOf(theme)].StartBlockPrefab = {
+            "StartLine", [theme, distance](Node& root) { BuildStartBlock(root, theme, distance); }};
+    }
 }
 
 } // namespace Tessaro::Scenes

@@ -19,6 +19,7 @@
 #include "race/bike/UserInputController.h"
 #include "race/course/ChallengeBlockManager.h"
 #include "scenes/common/MessagePopups.h"
+#include "scenes/race/BlockTemplates.h"
 #include "scenes/race/CourseSetup.h"
 #include "scenes/race/RideRig.h"
 #include "scenes/tutorial/Coaching.h"
@@ -34,11 +35,17 @@ using namespace Ui::Tutorial;
 
 constexpr float ActionLevel = 84;
 constexpr float SpeechLevel = 280;
+/// No count-down needs the start arch here. The first ride stops when the bike reaches half its top speed, where a
+/// race's arch would hang just ahead of the camera with its banner across the top of the screen; from this far the
+/// coach's card hides it, and at the stop at top speed the camera is right under it. A challenge course opens with 30
+/// metres of straight road.
+constexpr float PracticeArchDistance = 27;
 
 /// An endless, empty road of the first theme, with all that a bike needs to stand or ride on it.
 BikeAssembly AddPracticeGround(Node& root, EnvironmentLightConfig& light) {
     ChallengeBlockManager& course = AddChallengeCourse(root);
     course.ScenePopulation = {};
+    PlaceStartArch(course, PracticeArchDistance);
     light = course.LightConfigs[IndexOf(MapConstants::THEME::HUMMINGBIRD)];
     const BikeAssembly rig = AddRideRig(root);
     rig.effectController->_enableScoreEffect = false;
