@@ -117,12 +117,14 @@ void CTime::TickClock(int seconds) {
     _currentTime += seconds * Second;
 }
 
+// Both the last second and the end of the cycle ask for a refresh; the network controller sends one at a time. The
+// countdown stops before it asks, since a refresh that cannot reach the server starts the next countdown at once.
 void CTime::TickShop(int) {
-    const int left = GetShopRemainsTime() - 1;
+    const int remaining = GetShopRemainsTime();
+    const int left = remaining - 1;
+    if (left < 0) _shopTimerDisposable.Clear();
+    if (remaining <= 1) GameEventManager::TriggerEvent(GameEvent::RefreshShopList);
     if (left >= 0) ModelManager::Instance()->ShopRemainTimes.Set(left);
-    if (left > 0) return;
-    _shopTimerDisposable.Clear();
-    GameEventManager::TriggerEvent(GameEvent::RefreshShopList);
 }
 
 void CTime::TickDrone(int seconds) {

@@ -40,16 +40,21 @@ TEST_F(CTimeTest, AnAbsurdServerTimeDoesNotWrapAround) {
     EXPECT_GT(time.CurrentTime(), Now);
 }
 
-TEST_F(CTimeTest, TheShopCountsDownAndAsksForOneRefresh) {
+TEST_F(CTimeTest, TheShopCountsDownAndAsksForARefreshAtItsLastSecondAndAtItsEnd) {
     const Testing::EventCounter refreshes(GameEvent::RefreshShopList);
     TessaroPref::SetLastShopTimer(Now - 10'795'500);
     EXPECT_EQ(time.GetShopRemainsTime(), 5);
     RunFor(1.5);
     EXPECT_EQ(Hub().ShopRemainTimes.Value(), 3);
     EXPECT_EQ(refreshes.Count(), 0);
-    RunFor(8);
+    RunFor(3);
     EXPECT_EQ(Hub().ShopRemainTimes.Value(), 0);
     EXPECT_EQ(refreshes.Count(), 1);
+    RunFor(1);
+    EXPECT_EQ(refreshes.Count(), 2);
+    RunFor(5);
+    EXPECT_EQ(Hub().ShopRemainTimes.Value(), 0);
+    EXPECT_EQ(refreshes.Count(), 2);
 }
 
 TEST_F(CTimeTest, TheDroneWaitsForItsTimeAndThenComesRound) {
