@@ -67,7 +67,9 @@ void UIController::OnStart() {
         _characterBikeManager->Pause();
     } else {
         GameEventManager::TriggerEvent(GameEvent::UIMain);
-        if (std::exchange(Hub().ShowAttendance, false)) GameEventManager::TriggerEvent(GameEvent::UIShowAttendance);
+        // A section without a calendar, before any calendar came, leaves nothing to show.
+        const bool due = std::exchange(Hub().ShowAttendance, false) && Hub().AttendModel;
+        if (due) GameEventManager::TriggerEvent(GameEvent::UIShowAttendance);
     }
     CTime::Instance().StartDroneTimer();
     CTime::Instance().StartTimerBox();

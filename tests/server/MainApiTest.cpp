@@ -127,6 +127,12 @@ TEST_F(MainApiTest, SyncKeepsTheFirstRidersAndLeavesAchievementsAlone) {
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("Not support checksum")));
 }
 
+TEST_F(MainApiTest, AnAttendanceSectionWithoutItsCalendarIsStillDueToBeShown) {
+    SyncWith(R"({"attend":{"checksum":"at"}})");
+    EXPECT_TRUE(Hub().ShowAttendance);
+    EXPECT_EQ(ChecksumPref::GetAttendChecksum(), "at");
+}
+
 TEST_F(MainApiTest, AGuestSignsUpAndStartsTwiceAgainstTheLocalServer) {
     LocalServer::Server local({.dataFolder = folder.PathOf("server"),
                                .contentFolder = ContentFolder() / "server",

@@ -90,6 +90,8 @@ void ApplyAllButAchievements(const SyncData& sets) {
     // The hub reports a helmet section without a list itself.
     if (sets.helmet && Hub().UpdateHelmetModel(sets.helmet->data)) Pref::SetHelmetChecksum(sets.helmet->checksum);
     Apply(sets.events, Pref::SetEventChecksum, [](const auto& events) { return Hub().UpdateEventModel(events); });
+    // An attendance section without its calendar still asks for the calendar to be shown: the one held already.
+    if (sets.attend && !sets.attend->data) Hub().ShowAttendance = true;
     Apply(sets.attend, Pref::SetAttendChecksum, [](const auto& days) { return Hub().UpdateAttendModel(days); });
     Apply(sets.character, Pref::SetCharacterChecksum, TessaroPref::SetCharacters);
 }
