@@ -12,6 +12,7 @@
 #include "server/api/PlayApi.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace Tessaro {
 namespace {
@@ -23,11 +24,16 @@ using ChallengeType = CMissionModel::CMissionType;
 constexpr std::pair<std::string_view, std::string_view> BicycleContents[] = {
     {"CHAL10", "C"}, {"CHAL20", "B"}, {"CHAL30", "B"}, {"CHAL40", "A"}};
 
-/// Empty for a mission that asks for none.
-std::string_view RequiredGrade(const CMissionModel& mission) {
+/// Empty for a mission id that asks for none.
+std::string_view RequiredGrade(std::string_view missionId) {
     for (const auto& [id, grade] : BicycleContents)
-        if (id == mission.MissionId) return grade;
+        if (id == missionId) return grade;
     return {};
+}
+
+std::string UpperCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return text;
 }
 
 int CalculateStar(const RMissionModel& mission, int count) {
@@ -55,7 +61,8 @@ std::string RoadText(const std::string& key, const RMissionModel& mission) {
 
 std::string ChallengeText(const CMissionModel& mission) {
     const std::string text = AssetManager::Instance()->GetString(KeyOf("CT{0:D3}", mission.MissionType));
-    if (mission.MissionType == ChallengeType::Bicycle) return Format(text, RequiredGrade(mission), mission.Contents);
+    if (mission.MissionType == ChallengeType::Bicycle)
+        return Format(text, RequiredGrade(mission.MissionId), mission.Contents);
     return Format(text, mission.Contents);
 }
 
@@ -239,7 +246,11 @@ bool MissionManager::IsMet(const CMissionModel& mission) const {
     case ChallengeType::Passing: return _counts.passes >= target;
     case ChallengeType::Eliminate: return GetEliminateCount() >= target;
     case ChallengeType::SuccessiveEliminate: return _eliminateChain.length >= target;
-    case ChallengeType::Bicycle: return scored && bike && bike->Level.Value() == RequiredGrade(mission);
+    case ChallengeType::Bicycle: {
+        // The clearing rule reads the id in any case; the mission's text looks it up as it stands.
+        const std::string_view grade = RequiredGrade(UpperCase(mission.MissionId));
+        return scored && bike && !grade.empty() && bike->Level.Value() == grade;
+    }
     case ChallengeType::Safe: return scored && !_counts.collided;
     case ChallengeType::SuccessiveGold: break; // Completed by the very coin that makes the chain long enough.
     }

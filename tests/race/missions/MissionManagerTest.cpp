@@ -132,7 +132,9 @@ TEST_F(MissionManagerTest, AChallengeIsClearedOnlyOnItsOwnTerms) {
         {Challenge::Safe, {collide, score}, false},
         {Challenge::Safe, {score}, true},
         {Challenge::Bicycle, {score}, true, "CHAL10"},
+        {Challenge::Bicycle, {score}, true, "chal10"},
         {Challenge::Bicycle, {score}, false, "CHAL20"},
+        {Challenge::Bicycle, {score}, false, "CHAL11"},
     };
     for (const auto& test : cases) {
         play.Score.Set(0);
@@ -142,6 +144,8 @@ TEST_F(MissionManagerTest, AChallengeIsClearedOnlyOnItsOwnTerms) {
         RunFrames();
         EXPECT_EQ(mission->Cleared, test.cleared) << "case " << &test - cases;
     }
+    // The server knows its missions by their own ids only.
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("play/complete/mission")));
 }
 
 TEST_F(MissionManagerTest, AClearedChallengeIsAnnouncedOnceAndReachesServerAndTable) {
