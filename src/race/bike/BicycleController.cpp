@@ -27,13 +27,18 @@ constexpr std::string_view PlaceholderBikeId = "111";
 constexpr int StartGold = 10;
 constexpr std::int64_t MillisecondsPerDay = 86'400'000;
 
-/// Whether one of today's races with start gold is left, by the server's clock; counts it as used.
+/// Whether this race starts with gold, by the server's clock; counts it as used. The first race of a new day always
+/// does; `racesPerDay` only limits the further races of that day.
 bool TakeStartGold(int racesPerDay) {
     const int today = static_cast<int>(Use<CTime>().CurrentTime() / MillisecondsPerDay);
     const int storedDay = TessaroPref::GetBuffExtraGoldDay();
-    const int used = today > storedDay ? 0 : TessaroPref::GetBuffExtraGoldCount();
+    if (today > storedDay) {
+        TessaroPref::SetBuffExtraGoldDay(today);
+        TessaroPref::SetBuffExtraGoldCount(1);
+        return true;
+    }
+    const int used = TessaroPref::GetBuffExtraGoldCount();
     if (today < storedDay || used >= racesPerDay) return false;
-    TessaroPref::SetBuffExtraGoldDay(today);
     TessaroPref::SetBuffExtraGoldCount(used + 1);
     return true;
 }

@@ -183,7 +183,7 @@ TEST_F(RaceFlowTest, APauseOnTheFinishLineDoesNotCostTheWin) {
     EXPECT_FALSE(FirstThemeRoad(2).Locked.Value());
 }
 
-TEST_F(RaceFlowTest, TheStartGoldHelmetPaysForFiveRacesADay) {
+TEST_F(RaceFlowTest, TheStartGoldHelmetPaysForItsRacesADayAndAlwaysForTheFirst) {
     game.Server().Edit(Session::Nickname, [](LocalServer::Account& account) { account.helmets.insert("H05"); });
     TessaroPref::SetCurrentHelmet("H05");
     OpenRace(game, "ROAD0101");
@@ -196,7 +196,17 @@ TEST_F(RaceFlowTest, TheStartGoldHelmetPaysForFiveRacesADay) {
     OpenRace(game, "ROAD0101");
     startGold.push_back(Play().CollectedGold.Value());
 
-    EXPECT_THAT(startGold, testing::ElementsAre(10, 10, 10, 10, 10, 0, 10));
+    // A helmet that allows no further races still pays for the first of a new day.
+    game.Restart(24);
+    game.Until("the profile", [] { return ModelManager::InstanceExists() && Hub().ProfileModel; });
+    Hub().ProfileModel->FindHelmet("H05")->HelmetStat.Value = 0;
+    OpenRace(game, "ROAD0101");
+    for (int race = 0; race < 2; ++race) {
+        startGold.push_back(Play().CollectedGold.Value());
+        Restart();
+    }
+
+    EXPECT_THAT(startGold, testing::ElementsAre(10, 10, 10, 10, 10, 0, 10, 10, 0));
 }
 
 TEST(RaceRepeatabilityTest, TheSameSeedGivesTheSameRide) {
