@@ -5,6 +5,8 @@
 #include "race/course/BlockController.h"
 #include "tools/content/Text.h"
 
+#include <algorithm>
+
 namespace Tessaro::Tools {
 
 namespace {
@@ -21,8 +23,8 @@ void Strip(BlockController& block, bool compaction) {
         block.ThemeInfos.clear();
         return;
     }
-    for (const std::string_view name : AuthoringMarkers) {
-        if (Node* marker = node.Find(name)) marker->Destroy();
+    for (Node* child : node.Children()) {
+        if (std::ranges::find(AuthoringMarkers, child->Name()) != std::end(AuthoringMarkers)) child->Destroy();
     }
 }
 

@@ -21,7 +21,8 @@ protected:
             block.InOutAngle = shape.angle;
             block.IsCheckPoint = true;
             block.ThemeInfos.resize(MapConstants::ThemeCount);
-            block.GetNode().AddChild("In");
+            for (const char* marker : {"In", "Out", "Obs", "Obs", "Golds"})
+                block.GetNode().AddChild(marker);
             for (auto [name, surface] : {std::pair{"Driveway", &block.DriveWay}, {"Walkway", &block.WalkWay}}) {
                 *surface = block.GetNode().AddChild(name).Add<MeshRenderer>().GetNode();
             }
