@@ -14,6 +14,8 @@ public:
     /// Shown in this frame, and for `seconds` of game time after it.
     void Add(Vec3 from, Vec3 to, Color color = {}, float seconds = 0);
     void DropExpired();
+    /// The lines on show.
+    std::size_t Count() const { return _lines.size(); }
     void Submit(DrawList& list) const;
 
 private:

@@ -19,6 +19,8 @@ public:
     void BindBones(const std::vector<Ref<Node>>& bones);
     /// As BindBones, for a mesh whose vertices are each given in the space of their own bone.
     void AttachBones(const std::vector<Ref<Node>>& bones);
+    /// Whether its vertices follow bones.
+    bool IsSkinned() const { return !_bones.empty(); }
 
     void Submit(DrawList& list) override;
 

@@ -11,6 +11,23 @@
 
 namespace Tessaro::Tools {
 
+namespace {
+
+/// The node's plain mesh or, failing that, the mesh that its skin is made of, as it stands at rest; null without
+/// either.
+const Mesh* NormalsSource(const Node& node) {
+    const Mesh* skin = nullptr;
+    for (const auto& component : node.Components()) {
+        const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+        if (!renderer || !renderer->mesh) continue;
+        if (!renderer->IsSkinned()) return renderer->mesh.get();
+        if (!skin) skin = renderer->mesh.get();
+    }
+    return skin;
+}
+
+} // namespace
+
 void SteeringValuePresenter::OnStart() {
     _text = GetNode().Require<Label>();
     if (!_controlHub) _controlHub = Use<SceneTree>().FindComponent<ControlHub>();
@@ -39,9 +56,9 @@ void TESTWheelRotation::OnStep() {
 
 void NormalViewer::OnLateFrame() {
     const Node& node = GetNode();
-    const MeshRenderer* renderer = node.Get<MeshRenderer>();
-    if (!IsSelected || !renderer || !renderer->mesh) return;
-    for (const Vertex& vertex : renderer->mesh->Data().vertices) {
+    const Mesh* mesh = IsSelected ? NormalsSource(node) : nullptr;
+    if (!mesh) return;
+    for (const Vertex& vertex : mesh->Data().vertices) {
         Use<Renderer>().debugLines.Add(node.ToWorld(vertex.position), node.ToWorld(vertex.position + vertex.normal),
                                        Color{1, 0, 0});
     }

@@ -5,6 +5,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Toggle.h"
 #include "playtest/driver/RewardSteps.h"
 #include "playtest/driver/WorkshopSteps.h"
@@ -18,6 +19,7 @@
 #include "race/course/RoadInfo.h"
 #include "tools/authoring/MapMaker.h"
 #include "tools/authoring/Road.h"
+#include "tools/debug/DebugComponents.h"
 #include "tools/prototype/DriftBicycle.h"
 #include "tools/prototype/RideCompanions.h"
 #include "tools/tracks/RoadPolisher.h"
@@ -197,6 +199,24 @@ TEST_F(WorkshopTest, TheTestBenchSpinsItsWheelRightRoundAndPlaysItsSounds) {
     game.Tap("Benches/Tab2");
     game.UntilVisible("Late", 3);
     game.UntilGone("Fleeting", 11);
+}
+
+TEST_F(WorkshopTest, TheNormalsAreThoseOfThePlainMeshOrElseOfTheSkin) {
+    const auto meshOf = [](int vertices) { return Mesh::Create({.vertices = std::vector<Vertex>(vertices)}); };
+    OpenWorkshop(game);
+    Node& figure = Node::Create("Figure");
+    Node& bone = figure.AddChild("Bone");
+    figure.Add<Tools::NormalViewer>().IsSelected = true;
+    const auto drawn = [&] {
+        game.Frame();
+        return Use<Renderer>().debugLines.Count();
+    };
+    EXPECT_EQ(drawn(), 0u);
+    figure.Add<MeshRenderer>(meshOf(3)).BindBones({bone});
+    EXPECT_EQ(drawn(), 3u);
+    figure.Add<MeshRenderer>();
+    figure.Add<MeshRenderer>(meshOf(6));
+    EXPECT_EQ(drawn(), 6u);
 }
 
 TEST_F(WorkshopTest, TheSparePartsAnswerTheirControls) {
