@@ -33,8 +33,7 @@ void VehicleInput::Hold(bool isHeld) const {
 void VehicleInput::OnFrame() {
     if (CrossPlatformControl::_isMobile) return;
     const Input& input = Use<Input>();
-    PollBrake(Key::F, true);
-    PollBrake(Key::B, false);
+    PollBrakes();
     gas = input.Axis(KeyAxis::Vertical);
     steering = input.Axis(KeyAxis::Horizontal);
     frontBrake = input.IsHeld(Key::F) ? 1 : 0;
@@ -42,10 +41,13 @@ void VehicleInput::OnFrame() {
     forceAccelerate = input.IsHeld(Key::E) ? 1 : 0;
 }
 
-void VehicleInput::PollBrake(Key key, bool isFront) {
+// One brake event a frame at most: a press before a release, the front brake before the rear.
+void VehicleInput::PollBrakes() {
     const Input& input = Use<Input>();
-    if (input.WasPressed(key)) StartBreak.Emit(isFront);
-    if (input.WasReleased(key) && !input.IsHeld(key)) EndBreak.Emit(isFront);
+    if (input.WasPressed(Key::F)) return StartBreak.Emit(true);
+    if (input.WasPressed(Key::B)) return StartBreak.Emit(false);
+    if (input.WasReleased(Key::F)) return EndBreak.Emit(true);
+    if (input.WasReleased(Key::B)) return EndBreak.Emit(false);
 }
 
 // What was held when a scene ended must not drive the next one.

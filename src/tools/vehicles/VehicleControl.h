@@ -32,7 +32,7 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
     void Hold(bool isHeld) const;
-    static void PollBrake(Key key, bool isFront);
+    static void PollBrakes();
 };
 
 /// Turns the input into one steering and one speed command in every step.

@@ -9,6 +9,8 @@
 #include "tools/vehicles/Suspension.h"
 #include "tools/vehicles/demo/VehicleTemplates.h"
 
+#include <set>
+
 namespace Playtest {
 namespace {
 
@@ -243,12 +245,28 @@ TEST_F(TestDriveTest, ShowingAVehicleAgainDoublesNothingAndEndsItsCrash) {
     }
 }
 
-TEST_F(TestDriveTest, OneBrakeIsReleasedInTheFrameInWhichTheOtherIsPulled) {
+TEST_F(TestDriveTest, AFrameOfTheKeyboardStartsOrEndsOneBrakeAtMost) {
+    using Heard = std::set<std::pair<bool, bool>>; // Whether it started, whether it was the front brake.
+    Heard heard;
+    DisposableGroup listening;
+    VehicleInput::StartBreak.Subscribe(listening, [&](bool isFront) { heard.emplace(true, isFront); });
+    VehicleInput::EndBreak.Subscribe(listening, [&](bool isFront) { heard.emplace(false, isFront); });
+    const auto frame = [&](std::initializer_list<KeyEvent> keys) {
+        heard.clear();
+        for (const KeyEvent& key : keys)
+            Use<Input>().Post(key);
+        game.Frame();
+        return heard;
+    };
     const HingeJoint& frontAxle = *Shown<Vehicle>().wheels.front()->joint;
-    HoldFor(FrontBrake, 0.1);
+
+    EXPECT_EQ(frame({{Key::F, true}, {Key::B, true}}), (Heard{{true, true}}));
     EXPECT_TRUE(frontAxle.UseMotor);
-    HoldFor(RearBrake, 0.1);
+    EXPECT_EQ(frame({{Key::F, false}}), (Heard{{false, true}}));
     EXPECT_FALSE(frontAxle.UseMotor);
+    EXPECT_EQ(frame({{Key::B, false}, {Key::F, true}}), (Heard{{true, true}}));
+    EXPECT_EQ(frame({{Key::F, false}, {Key::B, true}}), (Heard{{true, false}}));
+    EXPECT_EQ(frame({{Key::B, false}}), (Heard{{false, false}}));
 }
 
 TEST_F(TestDriveTest, AVehicleWithoutDriveOrTopSpeedStaysPut) {
