@@ -126,6 +126,8 @@ TEST_P(EveryDriveTest, StandsStillPullsAwayTurnsBothWaysAndBrakes) {
     const float cruising = Speed();
     HoldFor(FrontBrake, 1);
     EXPECT_LT(Speed(), cruising - 3);
+    // A frame of the keyboard ends the front brake or starts the rear one, not both.
+    game.Frame();
     HoldFor(RearBrake, 3.5);
     EXPECT_NEAR(Speed(), 0, 0.2);
     HoldFor(Reverse, 1);
