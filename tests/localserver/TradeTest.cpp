@@ -28,11 +28,18 @@ TEST_F(TradeTest, AFullGarageCostsNothingAndSlotsCostWhatTheGameShows) {
     EXPECT_EQ(CodeOf("bike/purchase", R"({"bikeId":"1001"})"), 409);
 
     int slots = 5;
-    for (const int price : {1000, 3000, 6000, 10000, 15000, 30000, 30000}) {
+    const auto buy = [&](int price) {
         const Document added = Ask("bike/slot/add");
         EXPECT_EQ(added["slot"], ++slots);
         EXPECT_EQ(added["goods"]["gold"], gold -= price);
-    }
+    };
+    for (const int price : {1000, 3000, 6000, 10000, 15000, 30000, 30000})
+        buy(price);
+
+    // The full garage's pop-up offers one more at any count.
+    op.Edit("Ada", [&](Account& account) { account.slots = slots = 50; });
+    for (int more = 0; more < 3; ++more)
+        buy(30000);
 }
 
 TEST_F(TradeTest, EveryAttemptCostsWhatTheBikeSaidAndSuccessAddsOneLevel) {

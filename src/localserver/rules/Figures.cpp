@@ -26,7 +26,7 @@ void MapFields(auto& map, Grade& it) {
 
 void MapFields(auto& map, GarageFigures& it) {
     map("grades", it.grades)("levels", it.levels)("chancePerFailure", it.chancePerFailure);
-    map("breakUpRefundPercent", it.breakUpRefundPercent)("slotPrices", it.slotPrices)("maxSlots", it.maxSlots);
+    map("breakUpRefundPercent", it.breakUpRefundPercent)("slotPrices", it.slotPrices);
 }
 
 void MapFields(auto& map, Prize& it) {

@@ -45,8 +45,7 @@ struct GarageFigures {
     std::vector<EnhanceLevel> levels; ///< From level 0 to the highest.
     int chancePerFailure = 0;         ///< Percentage points.
     int breakUpRefundPercent = 0;     ///< Of the cranks that the bike's levels cost.
-    std::vector<int> slotPrices;      ///< From the first added slot on; the last price repeats.
-    int maxSlots = 0;
+    std::vector<int> slotPrices;      ///< From the first added slot on; the last price repeats, at any count.
 };
 
 /// One line of a box's table. It names exactly one kind of prize; amounts are `[least, most]`.

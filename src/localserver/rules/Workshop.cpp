@@ -71,7 +71,6 @@ void BreakUp(Player& player, const std::string& myBikeId) {
 
 void AddSlot(Player& player) {
     const GarageFigures& garage = player.figures.garage;
-    Require(player.account.slots < garage.maxSlots, Code::NotAllowed, "The garage cannot grow any further.");
     const int added = player.account.slots - player.figures.newAccount.slots;
     const int lastPrice = static_cast<int>(garage.slotPrices.size()) - 1;
     player.Pay(garage.slotPrices[static_cast<std::size_t>(std::clamp(added, 0, lastPrice))]);

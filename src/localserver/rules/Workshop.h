@@ -21,6 +21,7 @@ int BreakUpCrank(const Figures& figures, const OwnedBike& bike);
 /// interrupted tutorial can be gone through again, but only an account's first one adds a level.
 bool Enhance(Player& player, OwnedBike& bike, bool lesson);
 void BreakUp(Player& player, const std::string& myBikeId);
+/// Sells one more slot at any count, for the game's full-garage notice offers one however many there are.
 void AddSlot(Player& player);
 
 } // namespace LocalServer::Workshop

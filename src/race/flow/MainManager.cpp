@@ -175,6 +175,9 @@ void MainManager::StartTutorial() {
         After(_compositeDisposable, TutorialDelaySeconds, countDown, TimeBase::Real);
     };
 
+    // A tutorial ride has no mission, so the tracker lets go of the last race's, which the HUD would show. On the
+    // booster lesson's own road, that road's mission follows as in any race.
+    MissionManager::Instance()->SetMission(nullptr);
     if (IsBasicMode()) {
         CreateLevel(BasicTutorialMap);
         countDownSoon([this] { MakeTutorial(_tutorialController); });

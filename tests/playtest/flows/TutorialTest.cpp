@@ -13,6 +13,7 @@
 #include "playtest/flows/FlowTest.h"
 #include "race/bike/BikeController.h"
 #include "race/bike/ControlHub.h"
+#include "race/missions/MissionManager.h"
 
 namespace Playtest {
 namespace {
@@ -366,14 +367,16 @@ TEST_F(TutorialTest, SkippingRestartsTheRace) {
     ExpectRideGoesOn();
 }
 
-TEST_F(TutorialTest, AnEarlyFailureBringsItForwardOnRoadsOnly) {
+TEST_F(TutorialTest, AnEarlyFailureBringsItForwardOnRoadsOnlyAndWithoutTheRoadsMission) {
     Prepare(Lesson::Booster);
-    OpenRace(game, "ROAD0101");
+    OpenRace(game, "ROAD0102");
     Ride(game, {.idle = true});
     game.UntilVisible("RoadFailure");
 
     game.Tap("Retry");
     game.UntilVisible("Accept");
+    EXPECT_FALSE(game.IsVisible("Mission")) << "the failed road counted boosts";
+    EXPECT_EQ(MissionManager::Instance()->GetMissionId(), "");
 
     game.Restart();
     OpenRace(game, "CROAD01");
