@@ -26,10 +26,10 @@ void TimePanel::Move(UiRect& area, bool open) {
     if (std::exchange(_isOpen, open) == open) return;
     _tweens.Clear();
     const Ref<UiRect> panel = area;
-    TweenValue(_tweens, area.Offset().x, open ? 0 : _closedX, _slideSeconds,
-               [panel](float x) { panel->SetX(std::round(x)); });
-    TweenValue(_tweens, area.GetNode().LocalScale().y, open ? 1.0f : 0.0f, _foldSeconds,
-               [panel](float share) { Unfold(*panel, share); });
+    const auto slide = [panel](float x) { panel->SetX(std::round(x)); };
+    const auto unfold = [panel](float share) { Unfold(*panel, share); };
+    TweenValue(_tweens, area.Offset().x, open ? 0 : _closedX, _slideSeconds, slide).Moving(area.GetNode());
+    TweenValue(_tweens, area.GetNode().LocalScale().y, open ? 1.0f : 0.0f, _foldSeconds, unfold).Moving(area.GetNode());
 }
 
 } // namespace Tessaro

@@ -23,6 +23,7 @@ struct TweenState : Link {
     /// Shows the state at `time` since the start, and says whether that is the end.
     bool Seek(float time) {
         if (time < delay) return false;
+        begun = true;
         const bool ended = time + static_cast<float>(Clock::Tolerance) >= TotalSeconds();
         const float inPasses = seconds > 0 ? (time - delay) / seconds : 0;
         const int pass = ended ? passes - 1 : static_cast<int>(inPasses);
@@ -37,8 +38,10 @@ struct TweenState : Link {
     void RewindEntries(int pass) {
         SeekEntries(seconds);
         currentPass = pass;
-        for (Entry& entry : entries)
+        for (Entry& entry : entries) {
             entry.finished = false;
+            entry.tween->begun = false;
+        }
     }
 
     void SeekEntries(float time) {
@@ -76,10 +79,19 @@ struct TweenState : Link {
         AdvanceTo(TotalSeconds());
     }
 
+    bool IsMoving(ObjectId target) const {
+        if (!IsLive() || !begun || passes == Tween::Forever) return false;
+        return node == target || std::ranges::any_of(entries, [target](const Entry& entry) {
+                   return !entry.finished && entry.tween->IsMoving(target);
+               });
+    }
+
     std::function<void(float)> apply;
     std::vector<std::function<void()>> endActions;
     std::vector<Entry> entries;
     std::string name;
+    /// The node that it moves, if it names one.
+    ObjectId node;
     Place place;
     float seconds = 0;
     float delay = 0;
@@ -91,6 +103,8 @@ struct TweenState : Link {
     Loop loop = Loop::Restart;
     TimeBase base = TimeBase::Game;
     bool inSequence = false;
+    /// Its delay has passed in this pass of the sequence that holds it, or at all when it stands alone.
+    bool begun = false;
 };
 
 Tween::Tween(Owner owner, float seconds, std::function<void(float)> apply, Place place) {
@@ -133,6 +147,11 @@ Tween& Tween::Named(std::string name) {
 
 Tween& Tween::Then(std::function<void()> action) {
     if (const auto state = _state.lock(); state && action) state->endActions.push_back(std::move(action));
+    return *this;
+}
+
+Tween& Tween::Moving(const Node& node) {
+    if (const auto state = _state.lock()) state->node = node.Id();
     return *this;
 }
 
@@ -188,17 +207,19 @@ Sequence& Sequence::Call(std::function<void()> action) {
 
 Tween MoveTo(Node& node, Vec3 position, float seconds) {
     return TweenTo(node, std::bind_front(&Node::Position, &node), std::bind_front(&Node::SetPosition, &node), position,
-                   seconds);
+                   seconds)
+        .Moving(node);
 }
 
 Tween MoveLocalTo(Node& node, Vec3 localPosition, float seconds) {
     return TweenTo(node, std::bind_front(&Node::LocalPosition, &node), std::bind_front(&Node::SetLocalPosition, &node),
-                   localPosition, seconds);
+                   localPosition, seconds)
+        .Moving(node);
 }
 
 Tween ScaleTo(Node& node, Vec3 localScale, float seconds) {
     const auto set = [&node](Vec3 scale) { node.SetLocalScale(scale); };
-    return TweenTo(node, std::bind_front(&Node::LocalScale, &node), set, localScale, seconds);
+    return TweenTo(node, std::bind_front(&Node::LocalScale, &node), set, localScale, seconds).Moving(node);
 }
 
 Tween ScaleTo(Node& node, float localScale, float seconds) {
@@ -206,17 +227,19 @@ Tween ScaleTo(Node& node, float localScale, float seconds) {
 }
 
 Tween RotateLocalTo(Node& node, Quat localRotation, float seconds) {
-    return Tween(node, seconds, [&node, localRotation, from = std::optional<Quat>()](float t) mutable {
+    const auto apply = [&node, localRotation, from = std::optional<Quat>()](float t) mutable {
         if (!from) from = node.LocalRotation();
         node.SetLocalRotation(glm::normalize(glm::slerp(*from, localRotation, t)));
-    });
+    };
+    return Tween(node, seconds, apply).Moving(node);
 }
 
 Tween RotateBy(Node& node, Vec3 degrees, float seconds) {
-    return Tween(node, seconds, [&node, degrees, from = std::optional<Quat>()](float t) mutable {
+    const auto apply = [&node, degrees, from = std::optional<Quat>()](float t) mutable {
         if (!from) from = node.LocalRotation();
         node.SetLocalRotation(*from * FromEuler(degrees * t));
-    });
+    };
+    return Tween(node, seconds, apply).Moving(node);
 }
 
 Tween Shake(Node& node, Vec3 strength, float seconds, float shakesPerSecond) {
@@ -226,7 +249,7 @@ Tween Shake(Node& node, Vec3 strength, float seconds, float shakesPerSecond) {
         if (!home) home = node.LocalPosition();
         node.SetLocalPosition(*home + strength * glm::sin(radians * t) * (1 - t));
     };
-    return Tween(node, seconds, apply).With(Ease::Linear);
+    return Tween(node, seconds, apply).With(Ease::Linear).Moving(node);
 }
 
 void Tweens::Stop(std::string_view name) {
@@ -241,6 +264,11 @@ void Tweens::Complete(std::string_view name) {
 
 bool Tweens::IsPlaying(std::string_view name) const {
     return std::ranges::any_of(_tweens, [&](const auto& tween) { return tween->IsLive() && tween->name == name; });
+}
+
+bool Tweens::IsMoving(const Node& node) const {
+    // The tweens in a sequence are reached through it.
+    return std::ranges::any_of(_tweens, [target = node.Id()](const auto& tween) { return tween->IsMoving(target); });
 }
 
 void Tweens::OnAdvance() {

@@ -35,6 +35,8 @@ public:
     Tween& Named(std::string name);
     /// Runs when the tween reaches its end, not when it is stopped.
     Tween& Then(std::function<void()> action);
+    /// Names the node whose place, size or turn it changes, for Tweens::IsMoving. The helpers below name theirs.
+    Tween& Moving(const Node& node);
 
     /// Leaves the value where it is.
     void Stop() const;
@@ -107,6 +109,9 @@ public:
     void Stop(std::string_view name);
     void Complete(std::string_view name);
     bool IsPlaying(std::string_view name) const;
+    /// Whether a tween that names the node is under way: past its delay, and neither at its end nor stopped; one held
+    /// by a time scale of 0 is still under way. One that repeats forever does not count: its node never comes to rest.
+    bool IsMoving(const Node& node) const;
 
     void OnAdvance() override;
 

@@ -14,7 +14,7 @@ Tween TweenProperty(Target& target, Getter get, Setter set, Value to, float seco
 Tween SlideAlong(UiRect& rect, UiAxis axis, float to, float seconds) {
     const auto get = [&rect, axis] { return rect.Offset()[axis]; };
     const auto set = [&rect, axis](float offset) { rect.SetOffset(axis, offset); };
-    return TweenTo(rect, get, set, to, seconds);
+    return TweenTo(rect, get, set, to, seconds).Moving(rect.GetNode());
 }
 
 } // namespace

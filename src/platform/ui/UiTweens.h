@@ -1,4 +1,5 @@
-// Like all tweens these run on game time unless given InRealTime, and end with what they change.
+// Like all tweens these run on game time unless given InRealTime, and end with what they change. The slides name
+// their node as the one they move.
 #pragma once
 
 #include "platform/tween/Tween.h"

@@ -168,5 +168,44 @@ TEST_F(LifetimeTest, ASequencePlaysItsTweensInTurnAndStopsByName) {
     EXPECT_NEAR(node.LocalScale().x, 3.5f, 1e-3f);
 }
 
+TEST_F(LifetimeTest, ATweenMovesItsNodeFromItsDelayToItsEndUnlessItNeverEnds) {
+    Node& node = Node::Create("node");
+    Node& other = Node::Create("other");
+    const auto moving = [&node] { return Use<Tweens>().IsMoving(node); };
+    MoveLocalTo(node, {1, 0, 0}, 1).Delay(0.5f);
+    RunFor(0.25);
+    EXPECT_FALSE(moving()) << "waiting for its delay";
+    RunFor(0.5);
+    EXPECT_TRUE(moving());
+    EXPECT_FALSE(Use<Tweens>().IsMoving(other));
+    Use<Clock>().SetTimeScale(0);
+    RunFor(2);
+    EXPECT_TRUE(moving()) << "held, not ended";
+    Use<Clock>().SetTimeScale(1);
+    RunFor(1);
+    EXPECT_FALSE(moving());
+
+    // In a sequence, only the tween that is playing counts.
+    Sequence(node)
+        .Append(ScaleTo(node, 2, 0.5f))
+        .Pause(1)
+        .Append(MoveLocalTo(node, {0, 0, 0}, 0.5f))
+        .Append(RotateBy(other, {0, 90, 0}, 0.5f));
+    std::vector<bool> each;
+    RunFor(0.125);
+    for (int quarter = 0; quarter < 11; ++quarter, RunFor(0.25))
+        each.push_back(moving());
+    EXPECT_THAT(each, ElementsAre(true, true, false, false, false, false, true, true, false, false, false));
+
+    const Tween pulse = ScaleTo(node, 3, 0.5f).Repeat(Tween::Forever, Loop::PingPong);
+    RunFor(0.25);
+    EXPECT_FALSE(moving()) << "a pulse never comes to rest";
+    pulse.Stop();
+    const Tween slide = MoveTo(node, {2, 0, 0}, 1);
+    RunFor(0.25);
+    slide.Stop();
+    EXPECT_FALSE(moving());
+}
+
 } // namespace
 } // namespace Platform

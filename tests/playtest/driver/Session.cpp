@@ -7,6 +7,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/reactive/Worker.h"
 #include "platform/render/Renderer.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/UiInspector.h"
 #include "tools/workshop/Workshop.h"
 
@@ -21,6 +22,14 @@ constexpr std::int64_t FirstMomentUs = 1'767'258'000'000'000;
 constexpr double TapSeconds = 0.05;
 /// A node that moves less than this in a frame, in pixels, is at rest; a pulsing button never moves its middle more.
 constexpr float RestingPixels = 1.5f;
+
+/// Whether a tween is still moving the node or one above it, such as a panel that slides in.
+bool IsSettling(const Node& node) {
+    const Tweens& tweens = Use<Tweens>();
+    for (const Node* each = &node; each; each = each->Parent())
+        if (tweens.IsMoving(*each)) return true;
+    return false;
+}
 
 } // namespace
 
@@ -175,7 +184,7 @@ std::string Session::TextOf(const std::string& name) const {
 std::vector<std::string> Session::Overflows() const {
     std::vector<std::string> paths;
     for (const VisibleText& each : VisibleTexts())
-        if (each.overflows) paths.push_back(each.node->Path());
+        if (each.overflows && !IsSettling(*each.node)) paths.push_back(each.node->Path());
     return paths;
 }
 

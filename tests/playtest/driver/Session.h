@@ -85,7 +85,8 @@ public:
     bool Shows(std::string_view text) const;
     /// The visible texts in and below that node, joined by blanks.
     std::string TextOf(const std::string& name) const;
-    /// The paths of the texts that leave their box or the screen.
+    /// The paths of the texts that leave their box or the screen once at rest: a text that a tween is still moving, by
+    /// itself or by a node above it, is not judged.
     std::vector<std::string> Overflows() const;
     /// The visible controls and texts, one to a line.
     std::string Dump() const;

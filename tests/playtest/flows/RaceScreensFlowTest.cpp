@@ -2,7 +2,9 @@
 #include "ingame/hud/InGamePlayViewController.h"
 #include "platform/core/SceneTree.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiInspector.h"
+#include "platform/ui/UiRect.h"
 #include "playtest/driver/RaceSteps.h"
 #include "playtest/flows/FlowTest.h"
 #include "race/bike/ControlHub.h"
@@ -90,6 +92,24 @@ TEST_F(RaceScreensFlow, TheHudFollowsTheRideAndItsRingFiresTheBooster) {
     EXPECT_EQ(Read(Hud()._missionCounts, DigitWriter::Size::Mission), Play().IndexCount.Value().first);
     EXPECT_NEAR(Read(Hud()._speedNumbers, DigitWriter::Size::Large), Play().Velocity.Value(), 10);
     game.UntilVisible("BoostPanel", 0.3);
+}
+
+TEST_F(RaceScreensFlow, TextsAreJudgedAtRestAndNotWhileTheirSidePanelSlides) {
+    Open("ROAD0104");
+    UntilRaceRuns(game);
+    Node& tooLong = Hud().GetNode().AddChild("TooLong");
+    tooLong.Add<UiRect>().Place(Anchor::Center, {0, 0}, {200, 60});
+    tooLong.Add<Label>("Championship", TextStyle{.size = 60, .minSize = 50});
+    // Half off the screen as it comes in or goes out.
+    const auto sliding = [] {
+        return std::ranges::any_of(VisibleTexts(), [](const VisibleText& each) {
+            const std::string path = each.node->Path();
+            return each.overflows && (path.find("/DriftPanel/") != path.npos || path.find("/BoostPanel/") != path.npos);
+        });
+    };
+    Ride(game, {.until = sliding});
+    ASSERT_TRUE(sliding());
+    EXPECT_THAT(game.Overflows(), testing::ElementsAre(testing::EndsWith("/TooLong")));
 }
 
 TEST_F(RaceScreensFlow, TheGaugeSoundsEachStepOnceAndScalesWithTheHelmet) {
