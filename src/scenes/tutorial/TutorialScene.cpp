@@ -218,7 +218,8 @@ void BuildFirstRideScene(Node& root) {
               Task(lesson),
               Praise(lesson),
               Farewell(lesson),
-              FromBottom(NextButton(), FingerLevel + 130).Bind(lesson._nextButton),
+              // No HUD here, but the finger's track lies under the rider: beside the rider, above the track.
+              FromBottom(NextButton(), FingerLevel + 130, (CardWidth - NextWidth) / 2).Bind(lesson._nextButton),
               SkipButton().Bind(lesson._skipButton),
           })
         .BuildOn(node);

@@ -1,9 +1,13 @@
 #include "foundation/prefs/SettingPref.h"
 #include "foundation/ui/Messages.h"
 #include "ingame/tutorial/AbsTutorialController.h"
+#include "platform/animation/BodyRig.h"
 #include "platform/core/Application.h"
 #include "platform/core/EnumName.h"
+#include "platform/core/Format.h"
 #include "platform/core/SceneTree.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UiInspector.h"
 #include "playtest/driver/LobbySteps.h"
 #include "playtest/driver/MailSteps.h"
@@ -35,6 +39,8 @@ size_t Controllers() {
 
 class TutorialTest : public FlowTest {
 protected:
+    explicit TutorialTest(glm::ivec2 size = {750, 1334}) : FlowTest({.size = size}) {}
+
     void LeaveAndComeBack(double seconds = 0.2) {
         game.SetBackground(true);
         game.Wait(seconds);
@@ -445,6 +451,76 @@ TEST_F(TutorialTest, SkippingTakesTheFreeEnhancementBack) {
     game.UntilVisible("GoldCost");
     EXPECT_NE(game.TextOf("GoldCost"), "0");
 }
+
+// Where the pages stand.
+
+const Camera& MainCamera() {
+    for (const Camera* camera : Use<SceneTree>().FindComponents<Camera>()) {
+        if (camera->GetNode().Name() == "Main Camera") return *camera;
+    }
+    throw std::runtime_error("There is no main camera");
+}
+
+/// The rider and the bike as the camera shows them, in screen pixels: from where the wheels meet the road to the top of
+/// the helmet, as wide as the rider's shoulders. The camera stands where the last frame showed it, and that frame
+/// showed the bike up to a step behind where it stands.
+Rect RiderOnScreen() {
+    constexpr float HalfWidth = 0.25f;
+    constexpr float Helmet = 0.25f;
+    BikeController& bike = *PlayersBike();
+    const Vec3 side = bike.GetNode().Right() * HalfWidth;
+    const Vec3 step = bike.MyRigidBody().Velocity * Clock::StepSeconds;
+    const float ground = bike.GetNode().Position().y;
+    std::vector<Vec3> corners;
+    for (const Ref<Node>& wheel : {bike.FrontWheel, bike.RearWheel}) {
+        const Vec3 contact{wheel->Position().x, ground, wheel->Position().z};
+        corners.insert(corners.end(), {contact - side, contact + side});
+    }
+    corners.push_back(bike.BodyIK->Head->Position() + Up * Helmet);
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3 corner : corners) {
+        for (const Vec3 shown : {corner, corner - step}) {
+            const Vec2 point(MainCamera().WorldToScreen(shown));
+            box = {glm::min(box.min, point), glm::max(box.max, point)};
+        }
+    }
+    return box;
+}
+
+/// Each page that the next button answers keeps it off the rider, on screens from the widest to the narrowest.
+class CoachPages : public TutorialTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    CoachPages() : TutorialTest(GetParam()) {}
+
+    void ExpectNextClear(const std::string& page) {
+        // The first page comes up during the camera's opening sweep, which passes behind it.
+        game.Wait(0.5);
+        const std::optional<VisibleNode> next = FindVisible("Next");
+        if (!next) return;
+        ++answered;
+        EXPECT_TRUE(next->bounds.Intersection(RiderOnScreen()).IsEmpty()) << "on the rider on " << page;
+    }
+
+    int answered = 0;
+};
+
+TEST_P(CoachPages, KeepTheNextButtonOffTheRiderInTheBasicRide) {
+    Begin(Lesson::Basic);
+    StartBasicRide(game, "ChooseSwipe");
+    FollowRideGuides(game, [&](const std::string& page) { ExpectNextClear(page); });
+    EXPECT_EQ(answered, 8);
+}
+
+TEST_P(CoachPages, KeepTheNextButtonOffTheRiderInTheFirstRide) {
+    Prepare(Lesson::Booster);
+    OpenFirstRide(game);
+    PlayFirstRide(game, [&](const std::string& page) { ExpectNextClear(page); });
+    EXPECT_EQ(answered, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, CoachPages,
+                         testing::Values(glm::ivec2{750, 1334}, glm::ivec2{600, 800}, glm::ivec2{720, 1680}),
+                         [](const auto& size) { return Format("{0}x{1}", size.param.x, size.param.y); });
 
 // The first ride.
 
