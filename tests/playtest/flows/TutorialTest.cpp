@@ -17,6 +17,7 @@
 #include "playtest/flows/FlowTest.h"
 #include "race/bike/BikeController.h"
 #include "race/bike/ControlHub.h"
+#include "race/course/PathManager.h"
 
 namespace Playtest {
 namespace {
@@ -487,6 +488,35 @@ Rect RiderOnScreen() {
     return box;
 }
 
+/// Metres to the right of the road's centre line.
+float OffCentre(Vec3 point) {
+    const auto& path = *Use<SceneTree>().FindComponent<PathManager>();
+    float nearest = std::numeric_limits<float>::max();
+    float side = 0;
+    for (int index = 0; const std::optional<PathUnit> unit = path.GetPathUnit(index); ++index) {
+        const Vec3 offset = point - unit->CenterPosition;
+        if (const float distance = glm::length(Vec2(offset.x, offset.z)); distance < nearest) {
+            nearest = distance;
+            side = glm::dot(offset, unit->RightVector);
+        }
+    }
+    return side;
+}
+
+/// Keeps the farthest that the bike and the camera have strayed from the middle of the road.
+class Straying : public Component {
+public:
+    float bike = 0;
+    float camera = 0;
+
+private:
+    void OnFrame() override {
+        if (!PlayersBike()) return;
+        bike = std::max(bike, std::abs(OffCentre(PlayersBike()->GetNode().Position())));
+        camera = std::max(camera, std::abs(OffCentre(MainCamera().GetNode().Position())));
+    }
+};
+
 /// Each page that the next button answers keeps it off the rider, on screens from the widest to the narrowest.
 class CoachPages : public TutorialTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
@@ -531,6 +561,17 @@ protected:
         OpenFirstRide(game);
     }
 };
+
+TEST_F(FirstRide, DriftsAndBoostsDownTheMiddleOfTheRoadWithTheFingerStillOrLifted) {
+    Ref<Straying> straying;
+    PlayFirstRide(game, [&](const std::string& page) {
+        // From here on the camera rides behind the bike.
+        if (page == "sliding") straying = Node::Create("Straying").Add<Straying>();
+        if (page != "boost-met") return;
+        EXPECT_LT(straying->bike, 1) << "the bike went to the kerb";
+        EXPECT_LT(straying->camera, 1) << "the camera went over the pavement";
+    });
+}
 
 TEST_F(FirstRide, TeachesDriftAndBoostAndEndsWithABox) {
     const int goldBefore = ServerAccount().gold;
