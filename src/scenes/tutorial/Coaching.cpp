@@ -189,7 +189,10 @@ View TypedSpeech(Ref<TextComponent>& typewriter) {
 }
 
 View NextButton() {
-    return FromBottom(MainButton({}).Named("Next").TextSize(56).Size(250, 108), 200).Hidden();
+    // The rider stands lowest on screens no taller than the reference canvas, as on that canvas; there its top clears
+    // the wheels by more than a margin.
+    constexpr float Level = 165;
+    return FromBottom(MainButton({}).Named("Next").TextSize(56).Size(NextWidth, 108), Level).Hidden();
 }
 
 View SkipButton() {

@@ -42,8 +42,11 @@ View RideSpeech(Ref<Label>& text);
 /// A Speech that is written out letter by letter.
 View TypedSpeech(Ref<Ui::Tutorial::TextComponent>& typewriter);
 
-/// The yellow "Next", where it stands during a ride. It is hidden.
+/// The yellow "Next", where it stands during a ride: under the rider, between the HUD's speed and its booster ring. It
+/// is hidden.
 View NextButton();
+/// Its width, for a page that stands it elsewhere.
+inline constexpr float NextWidth = 230;
 /// A small button for the top right corner. It is hidden.
 View SkipButton();
 

@@ -41,10 +41,20 @@ constexpr float SpeechLevel = 280;
 /// metres of straight road.
 constexpr float PracticeArchDistance = 27;
 
+/// The first ride's drifts and boosts are ridden with the finger still or lifted, so the bike goes where it points; its
+/// first bend would come just as the booster is taught, and put the bike on the kerb with the camera in the street
+/// trees behind it. So that road never bends, and has no curves for signal blocks to announce.
+void Straighten(ChallengeBlockManager& course) {
+    course.SeqCurveBlockMaxCount = Curve::Constant(0);
+    course.IntroGroups = {{.length = 25}};
+    course.OutroGroups = {{.length = 30}};
+}
+
 /// An endless, empty road of the first theme, with all that a bike needs to stand or ride on it.
-BikeAssembly AddPracticeGround(Node& root, EnvironmentLightConfig& light) {
+BikeAssembly AddPracticeGround(Node& root, EnvironmentLightConfig& light, bool isStraight = false) {
     ChallengeBlockManager& course = AddChallengeCourse(root);
     course.ScenePopulation = {};
+    if (isStraight) Straighten(course);
     PlaceStartArch(course, PracticeArchDistance);
     light = course.LightConfigs[IndexOf(MapConstants::THEME::HUMMINGBIRD)];
     const BikeAssembly rig = AddRideRig(root);
@@ -202,7 +212,7 @@ void RegisterTutorialScene() {
 void BuildFirstRideScene(Node& root) {
     Node& node = CanvasOf(Order::Tutorial, {}).AddTo(root).AddChild("FirstRide");
     auto& lesson = node.Add<TutorialManager>();
-    lesson.Assembly = AddPracticeGround(root, lesson._lightConfig);
+    lesson.Assembly = AddPracticeGround(root, lesson._lightConfig, true);
     AddDragSteering(*lesson.Assembly.controlHub);
     lesson._popupComponentPrefab = Use<Templates>().Require(BasicPopupPath);
     // Here the booster fires by itself when the drift ends.
@@ -218,7 +228,8 @@ void BuildFirstRideScene(Node& root) {
               Task(lesson),
               Praise(lesson),
               Farewell(lesson),
-              FromBottom(NextButton(), FingerLevel + 130).Bind(lesson._nextButton),
+              // No HUD here, but the finger's track lies under the rider: beside the rider, above the track.
+              FromBottom(NextButton(), FingerLevel + 130, (CardWidth - NextWidth) / 2).Bind(lesson._nextButton),
               SkipButton().Bind(lesson._skipButton),
           })
         .BuildOn(node);

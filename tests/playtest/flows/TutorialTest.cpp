@@ -1,9 +1,13 @@
 #include "foundation/prefs/SettingPref.h"
 #include "foundation/ui/Messages.h"
 #include "ingame/tutorial/AbsTutorialController.h"
+#include "platform/animation/BodyRig.h"
 #include "platform/core/Application.h"
 #include "platform/core/EnumName.h"
+#include "platform/core/Format.h"
 #include "platform/core/SceneTree.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UiInspector.h"
 #include "playtest/driver/LobbySteps.h"
 #include "playtest/driver/MailSteps.h"
@@ -13,6 +17,7 @@
 #include "playtest/flows/FlowTest.h"
 #include "race/bike/BikeController.h"
 #include "race/bike/ControlHub.h"
+#include "race/course/PathManager.h"
 #include "race/missions/MissionManager.h"
 
 namespace Playtest {
@@ -36,6 +41,8 @@ size_t Controllers() {
 
 class TutorialTest : public FlowTest {
 protected:
+    explicit TutorialTest(glm::ivec2 size = {750, 1334}) : FlowTest({.size = size}) {}
+
     void LeaveAndComeBack(double seconds = 0.2) {
         game.SetBackground(true);
         game.Wait(seconds);
@@ -449,6 +456,105 @@ TEST_F(TutorialTest, SkippingTakesTheFreeEnhancementBack) {
     EXPECT_NE(game.TextOf("GoldCost"), "0");
 }
 
+// Where the pages stand.
+
+const Camera& MainCamera() {
+    for (const Camera* camera : Use<SceneTree>().FindComponents<Camera>()) {
+        if (camera->GetNode().Name() == "Main Camera") return *camera;
+    }
+    throw std::runtime_error("There is no main camera");
+}
+
+/// The rider and the bike as the camera shows them, in screen pixels: from where the wheels meet the road to the top of
+/// the helmet, as wide as the rider's shoulders. The camera stands where the last frame showed it, and that frame
+/// showed the bike up to a step behind where it stands.
+Rect RiderOnScreen() {
+    constexpr float HalfWidth = 0.25f;
+    constexpr float Helmet = 0.25f;
+    BikeController& bike = *PlayersBike();
+    const Vec3 side = bike.GetNode().Right() * HalfWidth;
+    const Vec3 step = bike.MyRigidBody().Velocity * Clock::StepSeconds;
+    const float ground = bike.GetNode().Position().y;
+    std::vector<Vec3> corners;
+    for (const Ref<Node>& wheel : {bike.FrontWheel, bike.RearWheel}) {
+        const Vec3 contact{wheel->Position().x, ground, wheel->Position().z};
+        corners.insert(corners.end(), {contact - side, contact + side});
+    }
+    corners.push_back(bike.BodyIK->Head->Position() + Up * Helmet);
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec3 corner : corners) {
+        for (const Vec3 shown : {corner, corner - step}) {
+            const Vec2 point(MainCamera().WorldToScreen(shown));
+            box = {glm::min(box.min, point), glm::max(box.max, point)};
+        }
+    }
+    return box;
+}
+
+/// Metres to the right of the road's centre line.
+float OffCentre(Vec3 point) {
+    const auto& path = *Use<SceneTree>().FindComponent<PathManager>();
+    float nearest = std::numeric_limits<float>::max();
+    float side = 0;
+    for (int index = 0; const std::optional<PathUnit> unit = path.GetPathUnit(index); ++index) {
+        const Vec3 offset = point - unit->CenterPosition;
+        if (const float distance = glm::length(Vec2(offset.x, offset.z)); distance < nearest) {
+            nearest = distance;
+            side = glm::dot(offset, unit->RightVector);
+        }
+    }
+    return side;
+}
+
+/// Keeps the farthest that the bike and the camera have strayed from the middle of the road.
+class Straying : public Component {
+public:
+    float bike = 0;
+    float camera = 0;
+
+private:
+    void OnFrame() override {
+        if (!PlayersBike()) return;
+        bike = std::max(bike, std::abs(OffCentre(PlayersBike()->GetNode().Position())));
+        camera = std::max(camera, std::abs(OffCentre(MainCamera().GetNode().Position())));
+    }
+};
+
+/// Each page that the next button answers keeps it off the rider, on screens from the widest to the narrowest.
+class CoachPages : public TutorialTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    CoachPages() : TutorialTest(GetParam()) {}
+
+    void ExpectNextClear(const std::string& page) {
+        // The first page comes up during the camera's opening sweep, which passes behind it.
+        game.Wait(0.5);
+        const std::optional<VisibleNode> next = FindVisible("Next");
+        if (!next) return;
+        ++answered;
+        EXPECT_TRUE(next->bounds.Intersection(RiderOnScreen()).IsEmpty()) << "on the rider on " << page;
+    }
+
+    int answered = 0;
+};
+
+TEST_P(CoachPages, KeepTheNextButtonOffTheRiderInTheBasicRide) {
+    Begin(Lesson::Basic);
+    StartBasicRide(game, "ChooseSwipe");
+    FollowRideGuides(game, [&](const std::string& page) { ExpectNextClear(page); });
+    EXPECT_EQ(answered, 8);
+}
+
+TEST_P(CoachPages, KeepTheNextButtonOffTheRiderInTheFirstRide) {
+    Prepare(Lesson::Booster);
+    OpenFirstRide(game);
+    PlayFirstRide(game, [&](const std::string& page) { ExpectNextClear(page); });
+    EXPECT_EQ(answered, 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, CoachPages,
+                         testing::Values(glm::ivec2{750, 1334}, glm::ivec2{600, 800}, glm::ivec2{720, 1680}),
+                         [](const auto& size) { return Format("{0}x{1}", size.param.x, size.param.y); });
+
 // The first ride.
 
 class FirstRide : public TutorialTest {
@@ -458,6 +564,17 @@ protected:
         OpenFirstRide(game);
     }
 };
+
+TEST_F(FirstRide, DriftsAndBoostsDownTheMiddleOfTheRoadWithTheFingerStillOrLifted) {
+    Ref<Straying> straying;
+    PlayFirstRide(game, [&](const std::string& page) {
+        // From here on the camera rides behind the bike.
+        if (page == "sliding") straying = Node::Create("Straying").Add<Straying>();
+        if (page != "boost-met") return;
+        EXPECT_LT(straying->bike, 1) << "the bike went to the kerb";
+        EXPECT_LT(straying->camera, 1) << "the camera went over the pavement";
+    });
+}
 
 TEST_F(FirstRide, TeachesDriftAndBoostAndEndsWithABox) {
     const int goldBefore = ServerAccount().gold;
