@@ -27,8 +27,6 @@ constexpr double EnhanceSeconds = 2.5;
 constexpr double BreakUpSeconds = 2;
 
 constexpr float DropSeconds = 0.2f;
-constexpr float DropShownY = -25;
-constexpr float DropHiddenY = 224;
 
 bool IsRidden(const NewBikeCardModel& card) {
     return card.MyBikeModel->MyBikeId == TessaroPref::GetCurrentBikeId();
@@ -267,11 +265,13 @@ void NewMyBikePresenter::ShowDropBox() {
     Node& panel = _dropBoxPanel->GetNode();
     if (panel.IsActive() && !Use<Tweens>().IsPlaying("HideDrop")) {
         Use<Tweens>().Stop("ShowDrop");
-        SlideYTo(*_dropBoxPanel, DropHiddenY, DropSeconds).Named("HideDrop").Then([&panel] { panel.SetActive(false); });
+        SlideYTo(*_dropBoxPanel, _dropBoxPanel->Height(), DropSeconds).Named("HideDrop").Then([&panel] {
+            panel.SetActive(false);
+        });
     } else {
         Use<Tweens>().Stop("HideDrop");
         panel.SetActive(true);
-        SlideYTo(*_dropBoxPanel, DropShownY, DropSeconds).Named("ShowDrop");
+        SlideYTo(*_dropBoxPanel, 0, DropSeconds).Named("ShowDrop");
     }
 }
 

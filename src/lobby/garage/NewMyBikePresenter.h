@@ -44,6 +44,7 @@ public:
     Ref<Label> _showAll;
     /// Names the filter that is on.
     Ref<Label> _showAllTab;
+    /// Pinned by its top to the top of a window that clips it: it drops to 0 and hides its own height higher.
     Ref<UiRect> _dropBoxPanel;
     Ref<Button> _showAllCard;
     /// By CardLevel.

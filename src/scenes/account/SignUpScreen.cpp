@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "scenes/account/AccountViews.h"
+#include "scenes/splash/TitleLettering.h"
 #include "server/startup/AgreementWebView.h"
 #include "server/startup/OpenHyperlinks.h"
 
@@ -16,6 +17,17 @@ using namespace Art::Kit;
 using SignUp = Splash::UiController::SplashSignUpController;
 
 constexpr std::size_t LongestNickName = 16;
+
+/// Stands a pop-up in the middle of the room between the title's lettering and the version's line of small text on
+/// the bottom margin, so that its ribbon leaves the logo and the line under it in sight.
+void UnderTheLettering(Node& popup) {
+    constexpr float RoomBottom = Margin + SmallestText + Margin;
+    constexpr float RoomTop = -(TitleLettering::Height / 2 + Spacing);
+    UiRect& frame = UiRect::Of(*popup.Find("Frame"));
+    const float ribbonOverhang = UiRect::Of(*popup.Find("Frame/Ribbon")).Offset().y;
+    frame.anchorMin = frame.anchorMax = {0.5f, TitleLettering::Level / 2};
+    frame.SetOffset({0, (RoomBottom + RoomTop - ribbonOverhang) / 2});
+}
 
 View Agreement(SignUp& screen) {
     const auto addLinks = [&screen](Node& node) {
@@ -80,7 +92,8 @@ View NickNameForm(SignUp& screen) {
 }
 
 View RiderChoice(SignUp& screen) {
-    constexpr float TileWidth = 294;
+    // Small enough for the choice to fit under the title's lettering on the shortest screen.
+    constexpr float TileWidth = 270;
     return Popup("charTitle", {
                                   Paragraph().Bind(screen._characterContents),
                                   Row({RiderTile(TileWidth, "MW").Bind(screen._characterComponents),
@@ -94,11 +107,11 @@ View RiderChoice(SignUp& screen) {
 void BuildSignUpScreen(Node& root) {
     auto& screen = root.Add<SignUp>();
     Stack({
-              Agreement(screen).Named("Agreement").Hidden().Bind(screen.agreementPanel),
+              Agreement(screen).Named("Agreement").Do(UnderTheLettering).Hidden().Bind(screen.agreementPanel),
               TermsPage(screen).Named("TermsPage").Hidden().Bind(screen.detailsPanel),
-              ProviderChoice(screen).Named("Providers").Hidden().Bind(screen.loginPanel),
-              NickNameForm(screen).Named("NickNameForm").Hidden().Bind(screen.nickNamePanel),
-              RiderChoice(screen).Named("RiderChoice").Hidden().Bind(screen.charactersPanel),
+              ProviderChoice(screen).Named("Providers").Do(UnderTheLettering).Hidden().Bind(screen.loginPanel),
+              NickNameForm(screen).Named("NickNameForm").Do(UnderTheLettering).Hidden().Bind(screen.nickNamePanel),
+              RiderChoice(screen).Named("RiderChoice").Do(UnderTheLettering).Hidden().Bind(screen.charactersPanel),
           })
         .BuildOn(root);
 }

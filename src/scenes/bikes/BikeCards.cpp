@@ -27,14 +27,15 @@ StatTitles TitlesOf(const std::string& stat) {
     return {Use<Resources>().RequireSprite(path + "_kor"), Use<Resources>().RequireSprite(path + "_eng")};
 }
 
-/// The track has a fixed width, as a bar may be set before any layout has run.
+/// The track has a fixed width, as a bar may be set before any layout has run. The longest title runs nearly to the
+/// edge of its picture, so the track keeps a gap from it, and from the value.
 View StatRow(std::string name, Color color, float width, Ref<Image>& title, Ref<Graphic>& bar, Ref<Graphic>& marker,
              Ref<Label>& value) {
     constexpr float TitleWidth = 196;
     constexpr float ValueWidth = 96;
     const View track =
         Shaped("Track", Palette::Ink, {.slant = 2 * Slant, .radius = 3})
-            .Size(width - TitleWidth - ValueWidth, 22)
+            .Size(width - TitleWidth - ValueWidth - 2 * Spacing, 22)
             .Holding({
                 Shaped("Bar", color, {.slant = 2 * Slant}).Size(0, 16).At(Anchor::Left, 4).Bind(bar),
                 Shaped("Marker", Palette::Paper, {.slant = 2 * Slant}).Size(16, 28).At(Anchor::Left).Bind(marker),
@@ -42,7 +43,7 @@ View StatRow(std::string name, Color color, float width, Ref<Image>& title, Ref<
     return Row({Picture(TitleWidth, 40).Bind(title), track,
                 Heading().Named("Value").TextSize(32).TextRight().Width(ValueWidth).Bind(value)})
         .Named(std::move(name))
-        .Gap(0)
+        .Gap(Spacing)
         .Size(width, 44);
 }
 

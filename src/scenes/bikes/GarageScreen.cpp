@@ -36,9 +36,10 @@ Views Tools(Garage& garage) {
             View(filter).Named("Filter").Size(250, TouchSize).Bind(garage._showDropBox)};
 }
 
-/// It drops out of the tools, over the cards.
+/// It drops out of the tools and covers the band of the cards, so that the frame of a selected card, which is larger
+/// than the card, cannot show at its edges.
 View FilterPanel(Garage& garage) {
-    constexpr float Height = 220;
+    constexpr float Height = ToolLevel - BikeList::CardLevel;
     Views entries{SecondaryButton({}).Named("FilterAll").TextSize(32).Bind(garage._showAllCard).Bind(garage._showAll)};
     for (const std::string grade : {"SS", "S", "A", "B", "C"})
         entries.push_back(
@@ -50,10 +51,11 @@ View FilterPanel(Garage& garage) {
                            .At(Anchor::Top, 0, Height)
                            .Column({Grid(3, {212, TouchSize + 4}, entries, 8)})
                            .Pad(Spacing)
+                           .Align(Anchor::Center)
                            .Hidden()
                            .Bind(garage._dropBoxPanel);
     // The clipping window takes no touches of its own.
-    return OnLevel(Stack({panel}).Size(ContentWidth, ToolLevel - BikeList::CardLevel).Clipped(), BikeList::CardLevel);
+    return OnLevel(Stack({panel}).Size(ContentWidth, Height).Clipped(), BikeList::CardLevel);
 }
 
 View Action(Color fill, const std::string& icon, float width, Ref<Button>& button, Ref<Label>& caption) {

@@ -84,11 +84,11 @@ View Banners() {
 }
 
 View SignIn(MainPresenter& main) {
-    return Tappable(Column({Disc(Palette::Health, 84).Holding({Icon("gamepad", 44, Palette::Ink)}),
-                            Heading("mainSignIn").TextSize(26).Outlined()}))
+    const View label = Slab().Height(46).HugWidth().Pad(16, 0).Row({Heading("mainSignIn").TextSize(26).HugWidth()});
+    return Tappable(Column({Disc(Palette::Health, 84).Holding({Icon("gamepad", 44, Palette::Ink)}), label}))
         .Named("GamesServiceButton")
         .Gap(2)
-        .Width(104)
+        .HugWidth()
         .Bind(main.gameCenterButton)
         .Bind(main.gameCenterImage);
 }

@@ -7,6 +7,7 @@
 #include "scenes/account/SignUpScreen.h"
 #include "scenes/rewards/BoxOpening.h"
 #include "scenes/splash/StartUpTemplates.h"
+#include "scenes/splash/TitleLettering.h"
 #include "scenes/splash/TitleRide.h"
 #include "server/startup/SplashManager.h"
 #include "server/startup/SplashModelManager.h"
@@ -57,8 +58,8 @@ View TitlePanel(SplashUiController& ui) {
                                      Popping(Picture(480, 72).Named("Intro_Img_21_SubTitle"), 0.2f).At(Anchor::Bottom),
                                  })
                                .Named("Illustration")
-                               .Size(640, 276)
-                               .At({0.5f, 0.83f})
+                               .Size(TitleLettering::Width, TitleLettering::Height)
+                               .At({0.5f, TitleLettering::Level})
                                .Pivot(Anchor::Center);
     return Stack({View(lettering).Bind(ui._illustBase)}).Named("Title").Do([](Node& node) {
         node.Add<TitleRideOpener>();

@@ -55,6 +55,7 @@ TEST_P(ProviderSignUpTest, CanBeCancelledJoinsAndFindsItsAccountOnAnEmptiedDevic
     AgreeToTerms(game);
     game.Tap(GetParam().button);
     game.UntilVisible("Identity1");
+    EXPECT_FALSE(game.IsVisible("NetworkLoading")) << "the wheel turns while the provider's screen asks the player";
     game.Back();
     game.Wait(0.5);
     EXPECT_EQ(errors.Excuse(GetParam().cancelLine), 1);
@@ -82,6 +83,39 @@ INSTANTIATE_TEST_SUITE_P(, ProviderSignUpTest,
                          testing::Values(Provider{"GamesService", 1, "Cannot login gameCenter"},
                                          Provider{"Social", 3, "Cancelled Response"}),
                          [](const auto& each) { return each.param.button; });
+
+class SignUpScreenShapes : public FlowTest, public testing::WithParamInterface<SessionOptions> {
+protected:
+    SignUpScreenShapes() : FlowTest(GetParam()) {}
+};
+
+TEST_P(SignUpScreenShapes, EachPopUpStandsUnderTheTitlesLettering) {
+    const auto expectUnderTheTitle = [&](const std::string& popup) {
+        game.UntilVisible(popup);
+        game.Wait(0.5);
+        const Rect line = FindVisible("Intro_Img_21_SubTitle")->bounds;
+        const Rect ribbon = FindVisible(popup + "/Frame/Ribbon")->bounds;
+        EXPECT_LE(ribbon.max.y, line.min.y) << popup << " covers the title";
+        EXPECT_GE(FindVisible(popup + "/Frame")->bounds.min.y, 0) << popup << " leaves the screen";
+    };
+    game.Tap("Start");
+    expectUnderTheTitle("Agreement");
+    game.Tap("Agree");
+    expectUnderTheTitle("Providers");
+    ChooseGuest(game);
+    expectUnderTheTitle("NickNameForm");
+    EnterNickName(game, Session::Nickname);
+    expectUnderTheTitle("RiderChoice");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SignUpScreenShapes,
+                         testing::Values(SessionOptions{}, SessionOptions{.language = "kor", .size = {600, 800}},
+                                         SessionOptions{.language = "kor", .size = {720, 1560}},
+                                         SessionOptions{.size = {720, 1680}}),
+                         [](const auto& each) {
+                             return each.param.language + std::to_string(each.param.size.x) + "x" +
+                                    std::to_string(each.param.size.y);
+                         });
 
 TEST_F(SignUpTest, ALostConnectionIsToldOnceAndTheStepCanBeRepeated) {
     const auto failThenRepeat = [&](const std::function<void()>& step) {
