@@ -10,6 +10,8 @@
 #include "platform/services/LocalWebView.h"
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 namespace Tessaro::Scenes {
 namespace {
 
@@ -17,6 +19,9 @@ using namespace Art;
 using namespace Art::Kit;
 
 constexpr int ServiceOrder = Order::Spinner + 50;
+
+/// The node that holds a slot for each service.
+Ref<Node> ServicesRoot;
 
 /// Holds at most one screen of a service. Being older than every scene, it hears the back key first.
 class ScreenSlot : public Component {
@@ -181,9 +186,15 @@ void FollowWebView(ScreenSlot& slot) {
 void AddServiceScreens() {
     Node& root = Node::Create("Services");
     root.KeepAcrossScenes();
+    ServicesRoot = root;
     FollowWebView(root.AddChild("WebView").Add<ScreenSlot>());
     FollowGamesService(root.AddChild("Games").Add<ScreenSlot>());
     FollowSocialSignIn(root.AddChild("SocialSignIn").Add<ScreenSlot>());
+}
+
+bool IsServiceScreenShown() {
+    if (!ServicesRoot) return false;
+    return std::ranges::any_of(ServicesRoot->Children(), [](const Node* slot) { return !slot->Children().empty(); });
 }
 
 } // namespace Tessaro::Scenes

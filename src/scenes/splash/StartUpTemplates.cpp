@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "scenes/account/ServiceScreens.h"
 #include "scenes/common/MessagePopups.h"
 #include "server/LogForwarder.h"
 #include "server/panels/NetworkLoadingPresenter.h"
@@ -24,12 +25,24 @@ namespace {
 using namespace Art;
 using namespace Art::Kit;
 
+/// While a service's own screen asks the player, such as the chooser of a social sign-in that the game waits on, the
+/// wheel would show through that screen's dimmer: it goes on turning out of sight.
+class ClearOfServiceScreens : public Component {
+    void OnLateFrame() override {
+        const bool shown = !IsServiceScreenShown();
+        for (Node* part : GetNode().Children())
+            part->SetActive(shown);
+    }
+};
+
 void BuildSpinner(Node& root) {
     constexpr int FrameCount = 8;
     auto& spinner = root.Add<Ui::NetworkLoadingPresenter>();
     for (int frame = 0; frame < FrameCount; ++frame)
         spinner.loadingImage.push_back(Use<Resources>().RequireSprite(Format("Sprites/spinner/{0}", frame)));
-    CanvasOf(Order::Spinner, {Dimmer(0.35f), Picture(spinner.loadingImage.front()).Bind(spinner.image)}).BuildOn(root);
+    CanvasOf(Order::Spinner, {Dimmer(0.35f), Picture(spinner.loadingImage.front()).Named("Wheel").Bind(spinner.image)})
+        .BuildOn(root);
+    root.Add<ClearOfServiceScreens>();
 }
 
 View Notice(const std::string& icon, Color color, View message, View button) {

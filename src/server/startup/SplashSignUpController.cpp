@@ -97,7 +97,10 @@ void SplashSignUpController::ShowLogin() {
     loginPanel->SetActive(true);
     OfferProvider(*gameCenterButton, LoginType::GameCenter,
                   [] { GameEventManager::TriggerEvent(GameEvent::GameCenterLogin); });
-    OfferProvider(*faceBookButton, LoginType::FB, [] { GameEventManager::TriggerEvent(GameEvent::FacebookLogin); });
+    OfferProvider(*faceBookButton, LoginType::FB, [] {
+        ShowSpinner(true);
+        GameEventManager::TriggerEvent(GameEvent::FacebookLogin);
+    });
     OfferProvider(*guestButton, LoginType::Guest, [this] {
         AskQuestion(
             this, TextOf("accountGuestNotice01"), "ok", [this] { LoginCallback(LoginType::Guest); }, "cancel",
@@ -125,9 +128,6 @@ void SplashSignUpController::LoginCallback(LoginType result) {
         ShowSpinner(false);
         return SetLoginButtonInteractable(true);
     }
-    // A social sign-in's wheel turns from its answer on: while the service's own screen asks, the game waits for the
-    // player and not for a server.
-    if (result == LoginType::FB) ShowSpinner(true);
     UserApi().Prepare(this, Providers::RequestLanguage(), [this](bool success) { OnPrepared(success); });
 }
 

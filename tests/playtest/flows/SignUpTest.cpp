@@ -55,7 +55,8 @@ TEST_P(ProviderSignUpTest, CanBeCancelledJoinsAndFindsItsAccountOnAnEmptiedDevic
     AgreeToTerms(game);
     game.Tap(GetParam().button);
     game.UntilVisible("Identity1");
-    EXPECT_FALSE(game.IsVisible("NetworkLoading")) << "the wheel turns while the provider's screen asks the player";
+    EXPECT_FALSE(game.IsVisible("NetworkLoading/Wheel"))
+        << "the wheel shows through the provider's screen while it asks the player";
     game.Back();
     game.Wait(0.5);
     EXPECT_EQ(errors.Excuse(GetParam().cancelLine), 1);
